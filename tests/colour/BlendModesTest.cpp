@@ -1,0 +1,3 @@
+#include "colour/BlendModes.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "colour/ColourStatistics.h"
+
+#include <gtest/gtest.h>

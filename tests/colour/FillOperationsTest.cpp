@@ -1,0 +1,3 @@
+#include "colour/FillOperations.h"
+
+#include <gtest/gtest.h>

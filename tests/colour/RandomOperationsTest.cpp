@@ -1,0 +1,3 @@
+#include "colour/RandomOperations.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "colour/ToneAdjustments.h"
+
+#include <gtest/gtest.h>
