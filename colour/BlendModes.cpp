@@ -32,20 +32,16 @@ float softLightChannel(float b, float l)
 float overlayProduct(float b, float l) { return capped(2.0f * (b * l)); }
 float overlayScreen(float b, float l) { return capped(1.0f - 2.0f * ((1.0f - l) * (1.0f - b))); }
 
-// The frame shared by the RGB modes: t starts as the layer colour, its r, g and b come from
-// the formula, its alpha is optionally capped, and the result mixes from the base toward t by
-// the opacity. Inline so that each mode gets its own loop with the formula called directly.
+// The frame shared by the RGB modes: t takes its r, g and b from the formula and the layer's
+// alpha (optionally capped), and the result mixes from the base toward t by the opacity. Inline so that each mode gets its own loop with the formula called directly.
 inline void blendRgbFrame(const MColorArray& base, MColorArray& layer, float opacity, ChannelFormula formula,
                           bool capAlpha)
 {
     const unsigned int n = base.length();
     for (unsigned int i = 0; i < n; ++i) {
         const MColor b = base[i];
-        MColor t = layer[i];
-        t.r = formula(b.r, t.r);
-        t.g = formula(b.g, t.g);
-        t.b = formula(b.b, t.b);
-        if (capAlpha) t.a = capped(t.a);
+        const MColor l = layer[i];
+        const MColor t(formula(b.r, l.r), formula(b.g, l.g), formula(b.b, l.b), capAlpha ? capped(l.a) : l.a);
         layer[i] = lerpColour(b, t, opacity);
     }
 }
