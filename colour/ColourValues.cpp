@@ -35,13 +35,6 @@ float clampSaturationOrValue(float x)
 
 }  // namespace
 
-MColor toMColor(const Rgba& c) { return MColor(c.r, c.g, c.b, c.a); }
-
-MColor lerpColour(const MColor& a, const MColor& b, float t)
-{
-    return MColor((b.r - a.r) * t + a.r, (b.g - a.g) * t + a.g, (b.b - a.b) * t + a.b, (b.a - a.a) * t + a.a);
-}
-
 HsvColour rgbToHsv(const MColor& c)
 {
     const float r = c.r, g = c.g, b = c.b;

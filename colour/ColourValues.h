@@ -42,10 +42,14 @@ enum ChannelBit : ChannelMask {
     AllHsvAlpha = Hue | Saturation | Value | Alpha  // 120
 };
 
-MColor toMColor(const Rgba& c);
+// Inline: every colour operation stores its results through these two.
+inline MColor toMColor(const Rgba& c) { return MColor(c.r, c.g, c.b, c.a); }
 
-// a + (b - a) * t on all four channels; t is not limited, so it extrapolates outside 0..1.
-MColor lerpColour(const MColor& a, const MColor& b, float t);
+// (b - a) * t + a on all four channels; t is not limited, so it extrapolates outside 0..1.
+inline MColor lerpColour(const MColor& a, const MColor& b, float t)
+{
+    return MColor((b.r - a.r) * t + a.r, (b.g - a.g) * t + a.g, (b.b - a.b) * t + a.b, (b.a - a.a) * t + a.a);
+}
 
 // Hue from -60 to 300 degrees, not wrapped.
 HsvColour rgbToHsv(const MColor& c);
@@ -58,11 +62,11 @@ Rgba hsvToRgb(const HsvColour& c);
 void normaliseHsv(HsvColour& c);
 
 // Not below 1 gives 1 (NaN too), else not above 0 gives 0, else x.
+// Written as two selects so the compiler can use branch-free min/max instructions.
 inline float clamp01(float x)
 {
-    if (!(x < 1.0f)) return 1.0f;
-    if (!(x > 0.0f)) return 0.0f;
-    return x;
+    const float capped = x < 1.0f ? x : 1.0f;
+    return capped > 0.0f ? capped : 0.0f;
 }
 
 // Turns the unset marker's negative channels into opaque black: r, g, b below 0 become 0,
