@@ -29,6 +29,11 @@ MColor vertexColour(const ColourSet& set, const Adjacency& adjacency, int vertex
     return MColor(r / n, g / n, b / n, a / n);
 }
 
+ColourSet* colourSetFor(MeshData* mesh, const MString* name)
+{
+    return const_cast<ColourSet*>(colourSetFor(static_cast<const MeshData*>(mesh), name));
+}
+
 const ColourSet* colourSetFor(const MeshData* mesh, const MString* name)
 {
     if (!mesh) return nullptr;
@@ -66,16 +71,20 @@ ColourSet* findSet(Node& node, const std::string& name)
 
 }  // namespace
 
+bool ColourWriteOp::fits(const ColourSet& set) const
+{
+    for (const Write& w : writes)
+        if (w.faceVertex < 0 || static_cast<size_t>(w.faceVertex) >= set.colours.size()) return false;
+    return true;
+}
+
 MStatus ColourWriteOp::apply()
 {
     ColourSet* set = findSet(*node, setName);
-    if (!set) return MStatus::kFailure;
-    for (int fv : faceVertices)
-        if (fv < 0 || static_cast<size_t>(fv) >= set->colours.size()) return MStatus::kFailure;
-    for (size_t i = 0; i < faceVertices.size(); ++i) {
-        const auto fv = static_cast<size_t>(faceVertices[i]);
-        set->colours[fv] = after[i];
-        set->isSet[fv] = 1;
+    if (!set || !fits(*set)) return MStatus::kFailure;
+    for (const Write& w : writes) {
+        set->colours[static_cast<size_t>(w.faceVertex)] = w.after;
+        set->isSet[static_cast<size_t>(w.faceVertex)] = 1;
     }
     return MStatus::kSuccess;
 }
@@ -83,15 +92,35 @@ MStatus ColourWriteOp::apply()
 MStatus ColourWriteOp::revert()
 {
     ColourSet* set = findSet(*node, setName);
-    if (!set) return MStatus::kFailure;
-    for (int fv : faceVertices)
-        if (fv < 0 || static_cast<size_t>(fv) >= set->colours.size()) return MStatus::kFailure;
-    for (size_t i = faceVertices.size(); i-- > 0;) {
-        const auto fv = static_cast<size_t>(faceVertices[i]);
-        set->colours[fv] = before[i];
-        set->isSet[fv] = beforeSet[i];
+    if (!set || !fits(*set)) return MStatus::kFailure;
+    for (auto w = writes.rbegin(); w != writes.rend(); ++w) {
+        set->colours[static_cast<size_t>(w->faceVertex)] = w->before;
+        set->isSet[static_cast<size_t>(w->faceVertex)] = w->wasSet;
     }
     return MStatus::kSuccess;
+}
+
+ColourWriter::ColourWriter(const std::shared_ptr<Node>& node, ColourSet& set, MDGModifier* modifier, size_t reserve)
+    : set_(set), modifier_(modifier)
+{
+    if (!modifier_) return;
+    op_ = std::make_unique<ColourWriteOp>();
+    op_->node = node;
+    op_->setName = set.name;
+    op_->writes.reserve(reserve);
+}
+
+void ColourWriter::write(int faceVertexId, const MColor& colour)
+{
+    const auto fv = static_cast<size_t>(faceVertexId);
+    if (op_) op_->writes.push_back({faceVertexId, set_.isSet[fv], set_.colours[fv], colour});
+    set_.colours[fv] = colour;
+    set_.isSet[fv] = 1;
+}
+
+void ColourWriter::finish()
+{
+    if (op_) modifier_->recordDone(std::move(op_));
 }
 
 namespace {
