@@ -391,3 +391,40 @@ TEST_F(SceneTest, UVsOfMap1ArePerFaceVertex)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MeshTest, NullAndWrongKindObjectsFailAndLeaveOutputsAlone)
+{
+    addColourSet();
+    MObject vertex = component(MFn::kMeshVertComponent, {0});
+    for (const MObject& bad : {MObject(), transform, vertex}) {
+        MStatus status;
+        MFnMesh fn(bad, &status);
+        EXPECT_FALSE(status);
+        MColorArray colours(2, kRed);
+        EXPECT_FALSE(fn.getVertexColors(colours));
+        EXPECT_EQ(colours, MColorArray(2, kRed));
+        EXPECT_FALSE(fn.setVertexColors(MColorArray(1, kBlue), MIntArray(1, 0)));
+        EXPECT_FALSE(fn.createColorSet("other"));
+        EXPECT_EQ(fn.numVertices(&status), 0);
+        EXPECT_FALSE(status);
+    }
+    MStatus status;
+    MItMeshVertex onTransform(pathTo(transform), MObject::kNullObj, &status);
+    EXPECT_FALSE(status);
+    EXPECT_TRUE(onTransform.isDone());
+    MColor colour = kRed;
+    EXPECT_FALSE(onTransform.getColor(colour));
+    EXPECT_EQ(colour, kRed);
+    MItMeshFaceVertex onNothing{MDagPath()};
+    EXPECT_TRUE(onNothing.isDone());
+    EXPECT_EQ(onNothing.faceId(), -1);
+    MFnSingleIndexedComponent notAComponent(transform, &status);
+    EXPECT_FALSE(status);
+    EXPECT_FALSE(notAComponent.addElement(1));
+    EXPECT_EQ(MFnDependencyNode(MObject()).name(&status), "");
+    EXPECT_FALSE(status);
+}
+
+}  // namespace
