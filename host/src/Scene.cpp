@@ -82,13 +82,6 @@ void Scene::registerBuiltins()
     mesh->attributes.push_back(meshDataAttribute("outMesh", "o"));
     registerNodeType(mesh);
 
-    // Construction-history nodes of the host's polygon commands; each feeds a shape's inMesh.
-    for (const char* creator : {"polyPlane", "polyCube", "polySphere", "polySmoothFace"}) {
-        auto type = dependType(creator, MFn::kPolyCreator);
-        type->attributes.push_back(meshDataAttribute("output", "out"));
-        registerNodeType(type);
-    }
-
     auto ramp = dependType("rampShader", MFn::kRampShader);
     ramp->attributes.push_back(rampAttribute("color", "clr"));
     ramp->attributes.push_back(rampAttribute("transparency", "itr"));
