@@ -184,14 +184,14 @@ TEST_F(MeshTest, IteratorsOverComponentsVisitTheirElementsInOrder)
 
     MItMeshPolygon polygon(path, component(MFn::kMeshPolygonComponent, {2, 0}));
     EXPECT_EQ(polygon.count(), 2u);
-    EXPECT_EQ(polygon.index(), 2u);
+    EXPECT_EQ(polygon.index(), 2);
     EXPECT_EQ(polygon.vertexIndex(3), 6);
     polygon.next();
-    EXPECT_EQ(polygon.index(), 0u);
+    EXPECT_EQ(polygon.index(), 0);
     polygon.next();
     EXPECT_TRUE(polygon.isDone());
     polygon.reset();
-    EXPECT_EQ(polygon.index(), 2u);
+    EXPECT_EQ(polygon.index(), 2);
 }
 
 TEST_F(MeshTest, ColourSetsAndTheCurrentSet)
