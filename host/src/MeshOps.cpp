@@ -73,8 +73,8 @@ ColourSet* findSet(Node& node, const std::string& name)
 
 bool ColourWriteOp::fits(const ColourSet& set) const
 {
-    for (const Write& w : writes)
-        if (w.faceVertex < 0 || static_cast<size_t>(w.faceVertex) >= set.colours.size()) return false;
+    for (int entry : faceVertices)
+        if (static_cast<size_t>(entry < 0 ? -1 - entry : entry) >= set.colours.size()) return false;
     return true;
 }
 
@@ -82,9 +82,11 @@ MStatus ColourWriteOp::apply()
 {
     ColourSet* set = findSet(*node, setName);
     if (!set || !fits(*set)) return MStatus::kFailure;
-    for (const Write& w : writes) {
-        set->colours[static_cast<size_t>(w.faceVertex)] = w.after;
-        set->isSet[static_cast<size_t>(w.faceVertex)] = 1;
+    for (size_t i = 0; i < faceVertices.size(); ++i) {
+        const int entry = faceVertices[i];
+        const auto fv = static_cast<size_t>(entry < 0 ? -1 - entry : entry);
+        set->colours[fv] = changes[i].after;
+        set->isSet[fv] = 1;
     }
     return MStatus::kSuccess;
 }
@@ -93,9 +95,11 @@ MStatus ColourWriteOp::revert()
 {
     ColourSet* set = findSet(*node, setName);
     if (!set || !fits(*set)) return MStatus::kFailure;
-    for (auto w = writes.rbegin(); w != writes.rend(); ++w) {
-        set->colours[static_cast<size_t>(w->faceVertex)] = w->before;
-        set->isSet[static_cast<size_t>(w->faceVertex)] = w->wasSet;
+    for (size_t i = faceVertices.size(); i-- > 0;) {
+        const int entry = faceVertices[i];
+        const auto fv = static_cast<size_t>(entry < 0 ? -1 - entry : entry);
+        set->colours[fv] = changes[i].before;
+        set->isSet[fv] = entry >= 0;
     }
     return MStatus::kSuccess;
 }
@@ -107,13 +111,17 @@ ColourWriter::ColourWriter(const std::shared_ptr<Node>& node, ColourSet& set, MD
     op_ = std::make_unique<ColourWriteOp>();
     op_->node = node;
     op_->setName = set.name;
-    op_->writes.reserve(reserve);
+    op_->faceVertices.reserve(reserve);
+    op_->changes.reserve(reserve);
 }
 
 void ColourWriter::write(int faceVertexId, const MColor& colour)
 {
     const auto fv = static_cast<size_t>(faceVertexId);
-    if (op_) op_->writes.push_back({faceVertexId, set_.isSet[fv], set_.colours[fv], colour});
+    if (op_) {
+        op_->faceVertices.push_back(set_.isSet[fv] ? faceVertexId : -1 - faceVertexId);
+        op_->changes.push_back({set_.colours[fv], colour});
+    }
     set_.colours[fv] = colour;
     set_.isSet[fv] = 1;
 }

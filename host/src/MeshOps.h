@@ -40,15 +40,17 @@ MStatus runChange(std::unique_ptr<ModifierOp> op, MDGModifier* modifier);
 
 // Writes of single face-vertex colours in one colour set, with what they replace.
 struct ColourWriteOp : ModifierOp {
-    struct Write {
-        int faceVertex;
-        unsigned char wasSet;
+    struct Change {
         MColor before;
         MColor after;
     };
     std::shared_ptr<Node> node;
     std::string setName;
-    std::vector<Write> writes;
+    // Per write the face-vertex id, or -1 - id when the face-vertex was unset before; kept apart
+    // from the colours so that neither list of a large write outgrows the allocator's reusable
+    // blocks.
+    std::vector<int> faceVertices;
+    std::vector<Change> changes;
 
     bool fits(const ColourSet& set) const;
     MStatus apply() override;
