@@ -13,6 +13,8 @@ namespace mayahost {
 MStatus registerPluginNodeType(const std::string& plugin, const MString& typeName, const MTypeId& typeId,
                                MCreatorFunction creator, MInitializeFunction initialize);
 MStatus deregisterPluginNodeType(const std::string& plugin, const MTypeId& typeId);
+// MPxNode::addAttribute: adds to the type whose initialiser is running.
+MStatus addAttributeToTypeInRegistration(const MObject& attribute);
 // Type names a plug-in still has registered.
 std::vector<std::string> pluginNodeTypeNames(const std::string& plugin);
 // Number of scene nodes whose type the plug-in registered.
