@@ -2,10 +2,11 @@
 
 #include "mel/HostCommands.h"
 #include "mel/Interpreter.h"
+#include "Scene.h"
 
 #include <maya/MPxCommand.h>
 
-#include <cstdio>
+#include <ostream>
 
 namespace mayahost {
 
@@ -17,8 +18,7 @@ MStatus printCommand(const MArgDatabase& args)
 {
     const MStringArray objects = commandObjects(args);
     if (MStatus status = expectObjectCount("print", objects, 1); !status) return status;
-    std::fputs(objects[0].asChar(), stdout);
-    std::fflush(stdout);
+    *Scene::instance().out << objects[0].asChar() << std::flush;
     return MStatus::kSuccess;
 }
 
@@ -92,7 +92,7 @@ void registerBasicCommands(Interpreter& interpreter)
 void registerHostCommands(Interpreter& interpreter)
 {
     registerBasicCommands(interpreter);
-    //registerPluginLoadCommands(interpreter);
+    registerPluginLoadCommands(interpreter);
 }
 
 }  // namespace mayahost

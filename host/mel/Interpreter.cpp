@@ -2,9 +2,9 @@
 
 #include "mel/HostCommands.h"
 
+#include <maya/MGlobal.h>
 #include <maya/MPxCommand.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -13,27 +13,19 @@ namespace mayahost {
 namespace {
 
 unsigned long errorLines = 0;
+// Texts running inside each other (source, executeCommand) at most.
+const size_t kMaxDepth = 64;
 
 }  // namespace
 
-void printInfo(const std::string& text)
-{
-    std::fputs(text.c_str(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
+void printInfo(const std::string& text) { MGlobal::displayInfo(text.c_str()); }
 
-void printWarning(const std::string& text)
-{
-    std::fprintf(stderr, "// Warning: %s\n", text.c_str());
-    std::fflush(stderr);
-}
+void printWarning(const std::string& text) { MGlobal::displayWarning(text.c_str()); }
 
 void printError(const std::string& text)
 {
     ++errorLines;
-    std::fprintf(stderr, "// Error: %s\n", text.c_str());
-    std::fflush(stderr);
+    MGlobal::displayError(text.c_str());
 }
 
 unsigned long errorLinesPrinted() { return errorLines; }
@@ -50,6 +42,10 @@ Interpreter::~Interpreter() = default;
 
 MStatus Interpreter::executeText(const std::string& text, const Options& options)
 {
+    if (running_.size() >= kMaxDepth) {
+        printError("Scripts nested too deeply (" + std::to_string(kMaxDepth) + " levels).");
+        return MStatus::kFailure;
+    }
     std::vector<Statement> statements;
     std::string error;
     if (!parseScript(text, statements, error)) {
