@@ -93,6 +93,9 @@ void registerHostCommands(Interpreter& interpreter)
 {
     registerBasicCommands(interpreter);
     registerPluginLoadCommands(interpreter);
+    registerNodeCommands(interpreter);
+    registerAttributeCommands(interpreter);
+    registerSettingsCommands(interpreter);
 }
 
 }  // namespace mayahost

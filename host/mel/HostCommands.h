@@ -16,6 +16,12 @@ class Interpreter;
 void registerHostCommands(Interpreter& interpreter);
 void registerBasicCommands(Interpreter& interpreter);
 void registerPluginLoadCommands(Interpreter& interpreter);
+void registerNodeCommands(Interpreter& interpreter);
+void registerAttributeCommands(Interpreter& interpreter);
+void registerSettingsCommands(Interpreter& interpreter);
+void registerMeshCommands(Interpreter& interpreter);
+void registerColourCommands(Interpreter& interpreter);
+void registerFileCommand(Interpreter& interpreter);
 
 // The words of a command that belong to no flag.
 MStringArray commandObjects(const MArgDatabase& args);
