@@ -359,22 +359,26 @@ MStatus Scene::restore(const RemovalRecord& record)
     return status;
 }
 
-MStatus Scene::connect(Node& source, const std::string& sourceKey, Node& destination, const std::string& destinationKey)
+MStatus Scene::connect(Node& source, const std::string& sourceKey, Node& destination, const std::string& destinationKey,
+                       size_t position)
 {
     if (!source.alive || !destination.alive) return MStatus::kInvalidParameter;
     if (&source == &destination && sourceKey == destinationKey) return MStatus::kInvalidParameter;
     for (const auto& c : connections_)
         if (c.destination == &destination && c.destinationKey == destinationKey) return MStatus::kFailure;
-    connections_.push_back({&source, sourceKey, &destination, destinationKey});
+    position = std::min(position, connections_.size());
+    connections_.insert(connections_.begin() + static_cast<long>(position), {&source, sourceKey, &destination, destinationKey});
     return MStatus::kSuccess;
 }
 
-MStatus Scene::disconnect(Node& source, const std::string& sourceKey, Node& destination, const std::string& destinationKey)
+MStatus Scene::disconnect(Node& source, const std::string& sourceKey, Node& destination, const std::string& destinationKey,
+                          size_t* position)
 {
     for (size_t i = 0; i < connections_.size(); ++i) {
         const Connection& c = connections_[i];
         if (c.source == &source && c.sourceKey == sourceKey && c.destination == &destination && c.destinationKey == destinationKey) {
             connections_.erase(connections_.begin() + static_cast<long>(i));
+            if (position) *position = i;
             return MStatus::kSuccess;
         }
     }

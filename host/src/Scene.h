@@ -78,8 +78,12 @@ public:
     MStatus restore(const RemovalRecord& record);
 
     // Connections, in the order they were made.
-    MStatus connect(Node& source, const std::string& sourceKey, Node& destination, const std::string& destinationKey);
-    MStatus disconnect(Node& source, const std::string& sourceKey, Node& destination, const std::string& destinationKey);
+    // `position` places the connection in the list (appended when past the end); disconnect
+    // reports where the connection was.
+    MStatus connect(Node& source, const std::string& sourceKey, Node& destination, const std::string& destinationKey,
+                    size_t position = static_cast<size_t>(-1));
+    MStatus disconnect(Node& source, const std::string& sourceKey, Node& destination, const std::string& destinationKey,
+                       size_t* position = nullptr);
     const std::vector<Connection>& connections() const { return connections_; }
 
     // Selection, hilite, selection mode.
