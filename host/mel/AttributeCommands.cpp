@@ -212,7 +212,7 @@ MStatus deleteAttrCommand(const MArgDatabase& args)
     for (size_t i = 0; i < dynamic.size(); ++i) {
         if (dynamic[i]->name != name || plug.attributePtr() != dynamic[i].get()) continue;
         Scene& scene = Scene::instance();
-        for (const Connection c : std::vector<Connection>(scene.connections())) {
+        for (const Connection& c : std::vector<Connection>(scene.connections())) {
             if ((c.source == &node && c.sourceKey == name) || (c.destination == &node && c.destinationKey == name))
                 scene.disconnect(*c.source, c.sourceKey, *c.destination, c.destinationKey);
         }

@@ -96,6 +96,8 @@ void registerHostCommands(Interpreter& interpreter)
     registerNodeCommands(interpreter);
     registerAttributeCommands(interpreter);
     registerSettingsCommands(interpreter);
+    registerMeshCommands(interpreter);
+    registerColourCommands(interpreter);
 }
 
 }  // namespace mayahost

@@ -221,7 +221,7 @@ MStatus polySmoothCommand(const MArgDatabase& args)
     std::shared_ptr<Node> smooth = createHistoryNode("polySmoothFace");
     if (!smooth) return commandError(command, "could not create the history node.");
     Scene& scene = Scene::instance();
-    for (const Connection c : std::vector<Connection>(scene.connections())) {
+    for (const Connection& c : std::vector<Connection>(scene.connections())) {
         if (c.destination != shape.get() || c.destinationKey != "inMesh") continue;
         scene.disconnect(*c.source, c.sourceKey, *shape, "inMesh");
         scene.connect(*c.source, c.sourceKey, *smooth, "inputPolymesh");

@@ -5,11 +5,8 @@
 #include "Scene.h"
 #include "mel/ScriptParser.h"
 
-#if __has_include(<maya/MFnDoubleIndexedComponent.h>)  // TEMPORARY
-#define HAVE_COMPONENTS 1
 #include <maya/MFnDoubleIndexedComponent.h>
 #include <maya/MFnSingleIndexedComponent.h>
-#endif
 #include <maya/MIntArray.h>
 #include <maya/MSelectionList.h>
 
@@ -95,7 +92,6 @@ std::string displayName(const MDagPath& path, const std::shared_ptr<Node>& node,
 }  // namespace mayahost
 
 // ---- components ----
-#ifdef HAVE_COMPONENTS
 
 namespace mayahost {
 
@@ -246,21 +242,3 @@ std::string itemName(const MSelectionList::Item& item, bool longNames)
 }
 
 }  // namespace mayahost
-#else
-namespace mayahost {
-bool findSelectionItem(const std::string& text, MSelectionList::Item& item, std::string& error)
-{
-    std::shared_ptr<Node> node;
-    MDagPath path;
-    if (!findNamedNode(text, node, path, error)) return false;
-    item.path = path;
-    item.node = MObject(node);
-    return true;
-}
-std::string itemName(const MSelectionList::Item& item, bool longNames)
-{
-    const std::shared_ptr<Node> node = sharedObjectAs<Node>(item.path.isValid() ? item.path.node() : item.node);
-    return node ? displayName(item.path, node, longNames) : std::string();
-}
-}
-#endif

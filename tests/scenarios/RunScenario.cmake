@@ -1,23 +1,22 @@
 # Runs tintara-host on one scenario and compares its stdout and stderr with the expected files.
 #   -DRUNNER=path  -DSCENARIO=path/name.mel (expects name.out and name.err beside it)
-#   or -DCOMMANDS=text (runs it with -c; expects EXPECTED_OUT / EXPECTED_ERR texts)
+# A scenario runs with --keep-going unless its name starts with "stop_".
 #   -DWORKDIR=folder the run starts in; the scenario folder's fixtures (*.obj) are copied there
 # The expected exit status is 1 when the expected stderr holds an "// Error:" line, else 0.
 
 file(REMOVE_RECURSE "${WORKDIR}")
 file(MAKE_DIRECTORY "${WORKDIR}")
-if(DEFINED SCENARIO)
-  get_filename_component(folder "${SCENARIO}" DIRECTORY)
-  get_filename_component(name "${SCENARIO}" NAME_WE)
-  file(READ "${folder}/${name}.out" expected_out)
-  file(READ "${folder}/${name}.err" expected_err)
-  set(arguments --keep-going "${SCENARIO}")
-  file(GLOB fixtures "${folder}/*.obj")
+get_filename_component(folder "${SCENARIO}" DIRECTORY)
+get_filename_component(name "${SCENARIO}" NAME_WE)
+file(READ "${folder}/${name}.out" expected_out)
+file(READ "${folder}/${name}.err" expected_err)
+set(arguments --keep-going "${SCENARIO}")
+if(name MATCHES "^stop_")
+  set(arguments "${SCENARIO}")
+endif()
+file(GLOB fixtures "${folder}/*.obj")
+if(fixtures)
   file(COPY ${fixtures} DESTINATION "${WORKDIR}")
-else()
-  set(expected_out "${EXPECTED_OUT}")
-  set(expected_err "${EXPECTED_ERR}")
-  set(arguments -c "${COMMANDS}")
 endif()
 
 execute_process(
