@@ -98,6 +98,7 @@ void registerHostCommands(Interpreter& interpreter)
     registerSettingsCommands(interpreter);
     registerMeshCommands(interpreter);
     registerColourCommands(interpreter);
+    registerFileCommand(interpreter);
 }
 
 }  // namespace mayahost
