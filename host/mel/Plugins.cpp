@@ -194,8 +194,6 @@ MStatus unloadPlugin(const std::string& name)
     return MStatus::kSuccess;
 }
 
-bool isPluginLoaded(const std::string& name) { return findLoaded(name) != nullptr; }
-
 const std::string& pluginInEntryPoint() { return entryPointPlugin(); }
 
 MStatus recordPluginUI(const PluginUI& ui)
@@ -204,12 +202,6 @@ MStatus recordPluginUI(const PluginUI& ui)
     if (!plugin) return MStatus::kFailure;
     plugin->ui = ui;
     return MStatus::kSuccess;
-}
-
-PluginUI pluginUI(const std::string& name)
-{
-    const LoadedPlugin* plugin = findLoaded(name);
-    return plugin ? plugin->ui : PluginUI();
 }
 
 void shutdownHost()
