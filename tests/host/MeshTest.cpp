@@ -428,3 +428,41 @@ TEST_F(MeshTest, NullAndWrongKindObjectsFailAndLeaveOutputsAlone)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneTest, ClosedCubeHasTwoFacesPerEdgeAndCornerNormals)
+{
+    MPointArray points;
+    for (int i = 0; i < 8; ++i) points.append(MPoint(i & 1 ? 0.5 : -0.5, i & 2 ? 0.5 : -0.5, i & 4 ? 0.5 : -0.5));
+    // Outward-facing quads (counter-clockwise seen from outside).
+    const Ints connects = {0, 2, 3, 1, 4, 5, 7, 6, 0, 1, 5, 4, 2, 6, 7, 3, 0, 4, 6, 2, 1, 3, 7, 5};
+    MFnMesh fn;
+    MObject t = fn.create(8, 6, points, MIntArray(6, 4), MIntArray(connects.data(), unsigned(connects.size())));
+    MDagPath path = shapePath(t);
+    MFnMesh mesh(path);
+    EXPECT_EQ(mesh.numEdges(), 12);
+    for (MItMeshEdge edge(path); !edge.isDone(); edge.next()) {
+        int faces = 0;
+        edge.numConnectedFaces(faces);
+        EXPECT_EQ(faces, 2) << "edge " << edge.index();
+    }
+    MVector normal;
+    ASSERT_TRUE(mesh.getVertexNormal(7, false, normal));
+    const double k = 1.0 / std::sqrt(3.0);
+    EXPECT_NEAR(normal.x, k, 1e-12);
+    EXPECT_NEAR(normal.y, k, 1e-12);
+    EXPECT_NEAR(normal.z, k, 1e-12);
+    ASSERT_TRUE(mesh.getPolygonNormal(1, normal));
+    EXPECT_EQ(normal, MVector(0, 0, 1));
+
+    MItMeshVertex corner(path);
+    int connected = 0;
+    corner.numConnectedFaces(connected);
+    EXPECT_EQ(connected, 3);
+    MIntArray neighbours;
+    corner.getConnectedVertices(neighbours);
+    EXPECT_EQ(ints(neighbours), (Ints{2, 1, 4}));  // edges 0 (0-2), 3 (1-0), 9 (4-0)
+}
+
+}  // namespace
