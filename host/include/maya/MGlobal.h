@@ -5,6 +5,7 @@
 #include <maya/MString.h>
 
 class MSelectionList;
+class MStringArray;
 
 // Host-wide services: messages, selection, option variables.
 class MGlobal {
@@ -54,6 +55,22 @@ public:
     static double optionVarDoubleValue(const MString& name, bool* exists = nullptr);
 
     // Command execution: see the declarations added by the command-language side below.
+
+    // ---- Command execution (implemented in host/mel/ExecuteCommand.cpp) ----
+    // Runs command-language text. displayEnabled prints each command's result; undoEnabled
+    // records undoable plug-in commands in the undo queue. The result forms take the result of
+    // the last command: one number for int and double (a failure status otherwise), the values
+    // joined by blanks for a string, each value for a string array.
+    static MStatus executeCommand(const MString& command, bool displayEnabled = false, bool undoEnabled = false);
+    static MStatus executeCommand(const MString& command, int& result, bool displayEnabled = false,
+                                  bool undoEnabled = false);
+    static MStatus executeCommand(const MString& command, double& result, bool displayEnabled = false,
+                                  bool undoEnabled = false);
+    static MStatus executeCommand(const MString& command, MString& result, bool displayEnabled = false,
+                                  bool undoEnabled = false);
+    static MStatus executeCommand(const MString& command, MStringArray& result, bool displayEnabled = false,
+                                  bool undoEnabled = false);
+    // ---- end of command execution ----
 };
 
 #endif
