@@ -1,0 +1,43 @@
+#ifndef MAYAHOST_MSELECTIONLIST_H
+#define MAYAHOST_MSELECTIONLIST_H
+
+#include <maya/MDagPath.h>
+#include <maya/MObject.h>
+#include <maya/MStatus.h>
+#include <maya/MString.h>
+
+#include <vector>
+
+// An ordered list of selected items: DAG paths with an optional component, or dependency nodes.
+class MSelectionList {
+public:
+    MSelectionList() = default;
+
+    unsigned int length(MStatus* status = nullptr) const;
+    bool isEmpty(MStatus* status = nullptr) const { return length(status) == 0; }
+    MStatus clear();
+    // Adds a node by name or full/partial DAG path ("pPlane1", "|pPlane1|pPlaneShape1").
+    MStatus add(const MString& name, bool searchChildNamespaces = false);
+    MStatus add(const MObject& node, bool mergeWithExisting = false);
+    MStatus add(const MDagPath& path, const MObject& component = MObject::kNullObj, bool mergeWithExisting = false);
+    MStatus merge(const MSelectionList& other);
+    MStatus remove(unsigned int index);
+
+    MStatus getDagPath(unsigned int index, MDagPath& path, MObject& component) const;
+    MStatus getDagPath(unsigned int index, MDagPath& path) const;
+    MStatus getDependNode(unsigned int index, MObject& node) const;
+
+    struct Item {
+        MDagPath path;      // invalid for a dependency node
+        MObject node;       // the node itself
+        MObject component;  // null for a whole object
+    };
+    // Host side.
+    const std::vector<Item>& items() const { return items_; }
+    std::vector<Item>& items() { return items_; }
+
+private:
+    std::vector<Item> items_;
+};
+
+#endif

@@ -1,0 +1,99 @@
+#ifndef MAYAHOST_MEL_INTERPRETER_H
+#define MAYAHOST_MEL_INTERPRETER_H
+
+// The command-language interpreter: the registry of commands (the host's own and those of
+// plug-ins), running statements, printing results, and the undo queue.
+
+#include "mel/CommandResult.h"
+#include "mel/ScriptParser.h"
+
+#include <maya/MArgDatabase.h>
+#include <maya/MStatus.h>
+#include <maya/MSyntax.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+class MPxCommand;
+
+namespace mayahost {
+
+using HostCommandFunction = MStatus (*)(const MArgDatabase& args);
+using SyntaxFunction = MSyntax (*)();
+using CommandCreator = void* (*)();
+
+// Output of the host: info to stdout as is, "// Warning: " and "// Error: " lines to stderr.
+void printInfo(const std::string& text);
+void printWarning(const std::string& text);
+void printError(const std::string& text);
+// Number of error lines printed so far.
+unsigned long errorLinesPrinted();
+
+class Interpreter {
+public:
+    static Interpreter& instance();
+
+    struct Options {
+        bool display = true;       // print each command's result
+        bool undoEnabled = true;   // record undoable plug-in commands in the undo queue
+        bool keepGoing = false;    // a failing statement does not stop the text
+    };
+
+    // Parses the whole text first (a syntax error runs nothing), then runs each statement.
+    // Fails when the text does not parse or any statement that ran failed.
+    MStatus executeText(const std::string& text, const Options& options);
+    // Runs a script file, with the options of the text that is running in the first form.
+    MStatus executeFile(const std::string& path);
+    MStatus executeFile(const std::string& path, const Options& options);
+    // The result of the last command that ran.
+    const CommandResult& lastResult() const { return lastResult_; }
+    // The result the running command builds (a scratch result when none runs).
+    CommandResult& currentResult();
+
+    // Registry. Names are unique across host and plug-in commands.
+    void registerHostCommand(const char* name, HostCommandFunction function, SyntaxFunction syntax);
+    MStatus registerPluginCommand(const std::string& name, CommandCreator creator, SyntaxFunction syntax,
+                                  const std::string& plugin);
+    MStatus deregisterPluginCommand(const std::string& name, const std::string& plugin);
+    bool commandExists(const std::string& name) const;
+    // Names of the commands a plug-in still has registered.
+    std::vector<std::string> pluginCommands(const std::string& plugin) const;
+
+    // Undo queue.
+    MStatus undo();
+    MStatus redo();
+    void flushUndo();
+    size_t undoQueueLength() const { return undoQueue_.size(); }
+
+private:
+    struct CommandEntry {
+        HostCommandFunction hostFunction = nullptr;
+        CommandCreator creator = nullptr;
+        bool hasSyntax = false;
+        MSyntax syntax;
+        std::string plugin;
+    };
+    struct UndoEntry {
+        MPxCommand* command;
+        std::string name;
+    };
+
+    Interpreter();
+    ~Interpreter();
+    MStatus runStatement(const Statement& statement);
+    MStatus runPluginCommand(const std::string& name, const CommandEntry& entry, const MArgList& args);
+    void record(MPxCommand* command, const std::string& name);
+
+    std::map<std::string, CommandEntry> commands_;
+    std::vector<UndoEntry> undoQueue_;
+    size_t undoneFrom_ = 0;  // entries from here on have been undone and can be redone
+    std::vector<Options> running_;
+    std::vector<CommandResult> resultStack_;
+    CommandResult lastResult_;
+    CommandResult scratch_;
+};
+
+}  // namespace mayahost
+
+#endif

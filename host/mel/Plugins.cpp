@@ -1,0 +1,228 @@
+#include "mel/Plugins.h"
+
+#include "mel/Interpreter.h"
+#include "mel/PluginNodeTypes.h"
+
+#include <maya/MObject.h>
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <map>
+
+namespace mayahost {
+
+namespace {
+
+using EntryPoint = MStatus (*)(MObject);
+
+struct LoadedPlugin {
+    std::string name;
+    std::string path;
+    void* handle = nullptr;
+    EntryPoint uninitialize = nullptr;
+    PluginUI ui;
+};
+
+std::vector<LoadedPlugin>& loaded()
+{
+    static std::vector<LoadedPlugin> plugins;
+    return plugins;
+}
+
+std::string& entryPointPlugin()
+{
+    static std::string name;
+    return name;
+}
+
+LoadedPlugin* findLoaded(const std::string& name)
+{
+    for (LoadedPlugin& plugin : loaded()) {
+        if (plugin.name == name) return &plugin;
+    }
+    return nullptr;
+}
+
+bool isFile(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string runnerFolder()
+{
+    char path[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) return std::string();
+    const std::string exe(path, static_cast<size_t>(length));
+    const size_t slash = exe.rfind('/');
+    return slash == std::string::npos ? std::string() : exe.substr(0, slash);
+}
+
+// The file for a name or path: a path as given (or with ".so"); a name on MAYA_PLUG_IN_PATH,
+// then in the runner's folder.
+std::string findModule(const std::string& nameOrPath)
+{
+    if (nameOrPath.find('/') != std::string::npos) {
+        if (isFile(nameOrPath)) return nameOrPath;
+        return isFile(nameOrPath + ".so") ? nameOrPath + ".so" : std::string();
+    }
+    std::vector<std::string> folders;
+    if (const char* searchPath = std::getenv("MAYA_PLUG_IN_PATH")) {
+        std::string rest = searchPath;
+        for (size_t colon; (colon = rest.find(':')) != std::string::npos; rest.erase(0, colon + 1))
+            folders.push_back(rest.substr(0, colon));
+        folders.push_back(rest);
+    }
+    folders.push_back(runnerFolder());
+    for (const std::string& folder : folders) {
+        if (folder.empty()) continue;
+        for (const std::string& candidate : {folder + "/" + nameOrPath, folder + "/" + nameOrPath + ".so"}) {
+            if (isFile(candidate)) return candidate;
+        }
+    }
+    return std::string();
+}
+
+std::string pluginName(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.size() > 3 && name.compare(name.size() - 3, 3, ".so") == 0) name.resize(name.size() - 3);
+    return name;
+}
+
+// Runs an entry point with the plug-in marked as the one registering.
+MStatus callEntryPoint(EntryPoint entry, const std::string& name)
+{
+    const std::string outer = entryPointPlugin();
+    entryPointPlugin() = name;
+    const MStatus status = entry(MObject());
+    entryPointPlugin() = outer;
+    return status;
+}
+
+// Takes back what a plug-in left registered, so nothing points into a closed module.
+void dropRegistrations(const std::string& name)
+{
+    Interpreter& interpreter = Interpreter::instance();
+    for (const std::string& command : interpreter.pluginCommands(name)) {
+        printWarning("Plug-in \"" + name + "\" left command \"" + command + "\" registered; removed.");
+        interpreter.deregisterPluginCommand(command, name);
+    }
+    for (const std::string& type : pluginNodeTypeNames(name)) {
+        printWarning("Plug-in \"" + name + "\" left node type \"" + type + "\" registered; removed.");
+    }
+    deletePluginNodes(name);
+    dropPluginNodeTypes(name);
+}
+
+void closeModule(LoadedPlugin& plugin)
+{
+    dropRegistrations(plugin.name);
+    ::dlclose(plugin.handle);
+}
+
+}  // namespace
+
+std::string loadPlugin(const std::string& nameOrPath)
+{
+    const std::string path = findModule(nameOrPath);
+    if (path.empty()) {
+        printError("loadPlugin: cannot find plug-in \"" + nameOrPath + "\".");
+        return std::string();
+    }
+    const std::string name = pluginName(path);
+    if (findLoaded(name)) {
+        printWarning("Plug-in \"" + name + "\" is already loaded.");
+        return name;
+    }
+    void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* why = ::dlerror();
+        printError("loadPlugin: \"" + path + "\" is not a loadable module: " + (why ? why : "unknown reason") + ".");
+        return std::string();
+    }
+    const auto initialize = reinterpret_cast<EntryPoint>(::dlsym(handle, "initializePlugin"));
+    const auto uninitialize = reinterpret_cast<EntryPoint>(::dlsym(handle, "uninitializePlugin"));
+    if (!initialize || !uninitialize) {
+        ::dlclose(handle);
+        printError("loadPlugin: \"" + path + "\" is not a plug-in (it lacks initializePlugin or uninitializePlugin).");
+        return std::string();
+    }
+    LoadedPlugin plugin;
+    plugin.name = name;
+    plugin.path = path;
+    plugin.handle = handle;
+    plugin.uninitialize = uninitialize;
+    loaded().push_back(plugin);
+    if (!callEntryPoint(initialize, name)) {
+        printError("loadPlugin: initializePlugin of \"" + name + "\" failed.");
+        LoadedPlugin failed = loaded().back();
+        loaded().pop_back();
+        closeModule(failed);
+        return std::string();
+    }
+    return name;
+}
+
+MStatus unloadPlugin(const std::string& name)
+{
+    if (!findLoaded(name)) {
+        printError("unloadPlugin: plug-in \"" + name + "\" is not loaded.");
+        return MStatus::kFailure;
+    }
+    Interpreter::instance().flushUndo();
+    if (const unsigned int nodes = pluginNodeCount(name)) {
+        printError("unloadPlugin: plug-in \"" + name + "\" is in use: " + std::to_string(nodes) +
+                   " node(s) of its types exist.");
+        return MStatus::kFailure;
+    }
+    LoadedPlugin* plugin = findLoaded(name);
+    if (!callEntryPoint(plugin->uninitialize, name)) {
+        printError("unloadPlugin: uninitializePlugin of \"" + name + "\" failed; the plug-in stays loaded.");
+        return MStatus::kFailure;
+    }
+    plugin = findLoaded(name);
+    if (!plugin) return MStatus::kSuccess;
+    LoadedPlugin closing = *plugin;
+    loaded().erase(loaded().begin() + (plugin - loaded().data()));
+    closeModule(closing);
+    return MStatus::kSuccess;
+}
+
+bool isPluginLoaded(const std::string& name) { return findLoaded(name) != nullptr; }
+
+const std::string& pluginInEntryPoint() { return entryPointPlugin(); }
+
+MStatus recordPluginUI(const PluginUI& ui)
+{
+    LoadedPlugin* plugin = findLoaded(entryPointPlugin());
+    if (!plugin) return MStatus::kFailure;
+    plugin->ui = ui;
+    return MStatus::kSuccess;
+}
+
+PluginUI pluginUI(const std::string& name)
+{
+    const LoadedPlugin* plugin = findLoaded(name);
+    return plugin ? plugin->ui : PluginUI();
+}
+
+void shutdownHost()
+{
+    Interpreter::instance().flushUndo();
+    while (!loaded().empty()) {
+        LoadedPlugin plugin = loaded().back();
+        deletePluginNodes(plugin.name);
+        if (!callEntryPoint(plugin.uninitialize, plugin.name))
+            printError("uninitializePlugin of \"" + plugin.name + "\" failed.");
+        loaded().pop_back();
+        closeModule(plugin);
+    }
+}
+
+}  // namespace mayahost

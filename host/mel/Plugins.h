@@ -1,0 +1,40 @@
+#ifndef MAYAHOST_MEL_PLUGINS_H
+#define MAYAHOST_MEL_PLUGINS_H
+
+// Plug-in modules: found on MAYA_PLUG_IN_PATH or in the runner's own folder, opened with
+// dlopen, started with their initializePlugin and stopped with uninitializePlugin before
+// dlclose.
+
+#include <maya/MStatus.h>
+#include <maya/MString.h>
+
+#include <string>
+#include <vector>
+
+namespace mayahost {
+
+// Loads a plug-in by name or path and returns its name (the file name without ".so"); on
+// failure prints one error line and returns an empty name. A plug-in already loaded stays as it is.
+std::string loadPlugin(const std::string& nameOrPath);
+// Flushes the undo queue, then unloads. Refused while nodes of the plug-in's types exist.
+MStatus unloadPlugin(const std::string& name);
+bool isPluginLoaded(const std::string& name);
+
+// The plug-in whose entry point is running, or empty.
+const std::string& pluginInEntryPoint();
+
+struct PluginUI {
+    MString creationProc, deletionProc, creationBatchProc, deletionBatchProc;
+};
+// Records the interface procedures of the plug-in whose entry point is running.
+MStatus recordPluginUI(const PluginUI& ui);
+// The procedures a loaded plug-in registered (all empty when none).
+PluginUI pluginUI(const std::string& name);
+
+// At the end of a run: flushes the undo queue, deletes the nodes of plug-in types and unloads
+// every plug-in, newest first.
+void shutdownHost();
+
+}  // namespace mayahost
+
+#endif

@@ -1,0 +1,369 @@
+#include <maya/MFnMesh.h>
+
+#include "MeshOps.h"
+#include "Scene.h"
+
+#include <cmath>
+
+using namespace mayahost;
+
+namespace {
+
+void setStatus(MStatus* status, MStatus value)
+{
+    if (status) *status = value;
+}
+
+
+std::shared_ptr<Node> nodeIn(const MObject& object) { return sharedObjectAs<Node>(object); }
+
+}  // namespace
+
+MFnMesh::MFnMesh(const MObject& object, MStatus* status) { setStatus(status, setObject(object)); }
+
+MFnMesh::MFnMesh(const MDagPath& path, MStatus* status) { setStatus(status, setObject(path)); }
+
+MeshData* MFnMesh::mesh() const { return meshOf(object_); }
+
+MObject MFnMesh::create(int numVertices, int numPolygons, const MFloatPointArray& vertexArray, const MIntArray& polygonCounts,
+                        const MIntArray& polygonConnects, const MObject& parentOrOwner, MStatus* status)
+{
+    MPointArray points;
+    for (const MFloatPoint& p : vertexArray.items()) points.append(MPoint(p.x, p.y, p.z, p.w));
+    return create(numVertices, numPolygons, points, polygonCounts, polygonConnects, parentOrOwner, status);
+}
+
+MObject MFnMesh::create(int numVertices, int numPolygons, const MPointArray& vertexArray, const MIntArray& polygonCounts,
+                        const MIntArray& polygonConnects, const MObject& parentOrOwner, MStatus* status)
+{
+    auto parent = nodeIn(parentOrOwner);
+    const bool parentOk = parentOrOwner.isNull() || (parent && parent->alive && parent->type->apiType == MFn::kTransform);
+    if (!parentOk || numVertices < 0 || static_cast<unsigned int>(numVertices) != vertexArray.length() ||
+        numPolygons < 0 || static_cast<unsigned int>(numPolygons) != polygonCounts.length()) {
+        setStatus(status, MStatus::kInvalidParameter);
+        return MObject();
+    }
+    MStatus made;
+    MObject transform = createMesh(vertexArray.items(), polygonCounts.items(), polygonConnects.items(), {}, {}, "", "", &made);
+    setStatus(status, made);
+    if (!made) return MObject();
+    auto t = nodeIn(transform);
+    MObject shape(Scene::instance().sharedNode(t->children.front()));
+    if (!parent) {
+        setObject(shape);
+        return transform;
+    }
+    // Move the shape below the given transform and drop the transform made for it.
+    Scene& scene = Scene::instance();
+    auto shapeNode = nodeIn(shape);
+    scene.unlink(*t, *shapeNode);
+    scene.removeNode(t);
+    scene.link(*parent, *shapeNode);
+    setObject(shape);
+    return shape;
+}
+
+int MFnMesh::numVertices(MStatus* status) const
+{
+    const MeshData* m = mesh();
+    setStatus(status, m ? MStatus::kSuccess : MStatus::kInvalidParameter);
+    return m ? m->topo().numVertices() : 0;
+}
+
+int MFnMesh::numPolygons(MStatus* status) const
+{
+    const MeshData* m = mesh();
+    setStatus(status, m ? MStatus::kSuccess : MStatus::kInvalidParameter);
+    return m ? m->topo().numFaces() : 0;
+}
+
+int MFnMesh::numFaceVertices(MStatus* status) const
+{
+    const MeshData* m = mesh();
+    setStatus(status, m ? MStatus::kSuccess : MStatus::kInvalidParameter);
+    return m ? m->topo().numFaceVertices() : 0;
+}
+
+int MFnMesh::numEdges(MStatus* status) const
+{
+    const MeshData* m = mesh();
+    setStatus(status, m ? MStatus::kSuccess : MStatus::kInvalidParameter);
+    return m ? m->topo().adjacency().numEdges() : 0;
+}
+
+int MFnMesh::polygonVertexCount(int polygonId, MStatus* status) const
+{
+    const MeshData* m = mesh();
+    const bool ok = m && m->topo().validFace(polygonId);
+    setStatus(status, ok ? MStatus::kSuccess : MStatus::kInvalidParameter);
+    return ok ? m->topo().faceSize(polygonId) : 0;
+}
+
+MStatus MFnMesh::getPolygonVertices(int polygonId, MIntArray& vertexList) const
+{
+    const MeshData* m = mesh();
+    if (!m || !m->topo().validFace(polygonId)) return MStatus::kInvalidParameter;
+    const Topology& t = m->topo();
+    vertexList.setLength(static_cast<unsigned int>(t.faceSize(polygonId)));
+    for (int k = 0; k < t.faceSize(polygonId); ++k) vertexList[static_cast<unsigned int>(k)] = t.faceVertex(t.faceStart(polygonId) + k);
+    return MStatus::kSuccess;
+}
+
+MStatus MFnMesh::getEdgeVertices(int edgeId, int2& vertexList) const
+{
+    const MeshData* m = mesh();
+    if (!m || !m->topo().validEdge(edgeId)) return MStatus::kInvalidParameter;
+    const Adjacency& a = m->topo().adjacency();
+    vertexList[0] = a.edgeVertices[static_cast<size_t>(2 * edgeId)];
+    vertexList[1] = a.edgeVertices[static_cast<size_t>(2 * edgeId + 1)];
+    return MStatus::kSuccess;
+}
+
+MStatus MFnMesh::getPoints(MPointArray& vertexArray, MSpace::Space space) const
+{
+    const MeshData* m = mesh();
+    if (!m) return MStatus::kInvalidParameter;
+    MPointArray result;
+    result.items().reserve(m->points.size());
+    for (const MPoint& p : m->points) result.append(toSpace(p, path_, space));
+    vertexArray = result;
+    return MStatus::kSuccess;
+}
+
+MStatus MFnMesh::getPoint(int vertexId, MPoint& pos, MSpace::Space space) const
+{
+    const MeshData* m = mesh();
+    if (!m || !m->topo().validVertex(vertexId)) return MStatus::kInvalidParameter;
+    pos = toSpace(m->points[static_cast<size_t>(vertexId)], path_, space);
+    return MStatus::kSuccess;
+}
+
+MStatus MFnMesh::getVertexNormal(int vertexId, bool, MVector& normal, MSpace::Space space) const
+{
+    return getVertexNormal(vertexId, normal, space);
+}
+
+MStatus MFnMesh::getVertexNormal(int vertexId, MVector& normal, MSpace::Space space) const
+{
+    const MeshData* m = mesh();
+    if (!m || !m->topo().validVertex(vertexId)) return MStatus::kInvalidParameter;
+    normal = normalToSpace(vertexNormal(*m, vertexId), path_, space);
+    return MStatus::kSuccess;
+}
+
+MStatus MFnMesh::getFaceVertexNormal(int faceIndex, int vertexIndex, MVector& normal, MSpace::Space space) const
+{
+    const MeshData* m = mesh();
+    if (!m || m->topo().findFaceVertex(faceIndex, vertexIndex) < 0) return MStatus::kInvalidParameter;
+    return getVertexNormal(vertexIndex, normal, space);
+}
+
+MStatus MFnMesh::getPolygonNormal(int polygonId, MVector& normal, MSpace::Space space) const
+{
+    const MeshData* m = mesh();
+    if (!m || !m->topo().validFace(polygonId)) return MStatus::kInvalidParameter;
+    normal = normalToSpace(faceNormal(*m, polygonId), path_, space);
+    return MStatus::kSuccess;
+}
+
+int MFnMesh::numColorSets(MStatus* status) const
+{
+    const MeshData* m = mesh();
+    setStatus(status, m ? MStatus::kSuccess : MStatus::kInvalidParameter);
+    return m ? static_cast<int>(m->colourSets.size()) : 0;
+}
+
+MStatus MFnMesh::getColorSetNames(MStringArray& setNames) const
+{
+    const MeshData* m = mesh();
+    if (!m) return MStatus::kInvalidParameter;
+    setNames.clear();
+    for (const auto& set : m->colourSets) setNames.append(MString(set.name.c_str()));
+    return MStatus::kSuccess;
+}
+
+MStatus MFnMesh::getCurrentColorSetName(MString& setName, int) const
+{
+    const MeshData* m = mesh();
+    if (!m) return MStatus::kInvalidParameter;
+    setName = m->currentColourSet.c_str();
+    return MStatus::kSuccess;
+}
+
+MString MFnMesh::currentColorSetName(int instance, MStatus* status) const
+{
+    MString name;
+    setStatus(status, getCurrentColorSetName(name, instance));
+    return name;
+}
+
+MStatus MFnMesh::setCurrentColorSetName(const MString& setName, MDGModifier* modifier, const MIntArray*)
+{
+    MeshData* m = mesh();
+    const std::string name = setName.asChar();
+    if (!m || name.empty() || m->findColourSet(&name) < 0) return MStatus::kInvalidParameter;
+    auto op = std::make_unique<ColourSetListOp>();
+    op->kind = ColourSetListOp::MakeCurrent;
+    op->node = nodeIn(object_);
+    op->currentBefore = m->currentColourSet;
+    op->currentAfter = name;
+    return runChange(std::move(op), modifier);
+}
+
+MStatus MFnMesh::createColorSet(const MString& setName, MDGModifier* modifier, const MIntArray*)
+{
+    MeshData* m = mesh();
+    const std::string name = setName.asChar();
+    if (!m || !Scene::isValidName(name) || m->findColourSet(&name) >= 0) return MStatus::kInvalidParameter;
+    auto op = std::make_unique<ColourSetListOp>();
+    op->kind = ColourSetListOp::Create;
+    op->node = nodeIn(object_);
+    op->name = name;
+    op->position = m->colourSets.size();
+    op->currentBefore = m->currentColourSet;
+    op->currentAfter = m->currentColourSet.empty() ? name : m->currentColourSet;
+    return runChange(std::move(op), modifier);
+}
+
+MStatus MFnMesh::deleteColorSet(const MString& setName, MDGModifier* modifier, const MIntArray*)
+{
+    MeshData* m = mesh();
+    const std::string name = setName.asChar();
+    const int index = m && !name.empty() ? m->findColourSet(&name) : -1;
+    if (index < 0) return MStatus::kInvalidParameter;
+    auto op = std::make_unique<ColourSetListOp>();
+    op->kind = ColourSetListOp::Delete;
+    op->node = nodeIn(object_);
+    op->name = name;
+    op->position = static_cast<size_t>(index);
+    op->currentBefore = m->currentColourSet;
+    op->currentAfter = m->currentColourSet;
+    if (m->currentColourSet == name) {
+        op->currentAfter.clear();
+        for (const auto& set : m->colourSets)
+            if (set.name != name) {
+                op->currentAfter = set.name;
+                break;
+            }
+    }
+    return runChange(std::move(op), modifier);
+}
+
+MStatus MFnMesh::renameColorSet(const MString& setName, const MString& newSetName, MDGModifier* modifier)
+{
+    MeshData* m = mesh();
+    const std::string name = setName.asChar(), newName = newSetName.asChar();
+    if (!m || name.empty() || m->findColourSet(&name) < 0 || !Scene::isValidName(newName) || m->findColourSet(&newName) >= 0)
+        return MStatus::kInvalidParameter;
+    auto op = std::make_unique<ColourSetListOp>();
+    op->kind = ColourSetListOp::Rename;
+    op->node = nodeIn(object_);
+    op->name = name;
+    op->newName = newName;
+    op->currentBefore = m->currentColourSet;
+    op->currentAfter = m->currentColourSet == name ? newName : m->currentColourSet;
+    return runChange(std::move(op), modifier);
+}
+
+MStatus MFnMesh::getVertexColors(MColorArray& colors, const MString* colorSetName, const MColor* defaultUnsetColor) const
+{
+    const MeshData* m = mesh();
+    const ColourSet* set = colourSetFor(m, colorSetName);
+    if (!set) return MStatus::kInvalidParameter;
+    const Adjacency& adjacency = m->topo().adjacency();
+    const int n = m->topo().numVertices();
+    colors.setLength(static_cast<unsigned int>(n));
+    for (int v = 0; v < n; ++v) {
+        MColor c = vertexColour(*set, adjacency, v);
+        if (defaultUnsetColor && c == unsetColour()) c = *defaultUnsetColor;
+        colors[static_cast<unsigned int>(v)] = c;
+    }
+    return MStatus::kSuccess;
+}
+
+MStatus MFnMesh::getFaceVertexColors(MColorArray& colors, const MString* colorSetName, const MColor* defaultUnsetColor) const
+{
+    const MeshData* m = mesh();
+    const ColourSet* set = colourSetFor(m, colorSetName);
+    if (!set) return MStatus::kInvalidParameter;
+    const MColor unset = defaultUnsetColor ? *defaultUnsetColor : unsetColour();
+    const size_t n = set->colours.size();
+    colors.setLength(static_cast<unsigned int>(n));
+    for (size_t i = 0; i < n; ++i) colors[static_cast<unsigned int>(i)] = set->isSet[i] ? set->colours[i] : unset;
+    return MStatus::kSuccess;
+}
+
+MStatus MFnMesh::getFaceVertexColorIndex(int faceIndex, int localVertexIndex, int& colorIndex, const MString* colorSetName) const
+{
+    const MeshData* m = mesh();
+    const ColourSet* set = colourSetFor(m, colorSetName);
+    if (!set || !m->topo().validFace(faceIndex) || localVertexIndex < 0 || localVertexIndex >= m->topo().faceSize(faceIndex))
+        return MStatus::kInvalidParameter;
+    const int fv = m->topo().faceStart(faceIndex) + localVertexIndex;
+    colorIndex = set->isSet[static_cast<size_t>(fv)] ? fv : -1;
+    return MStatus::kSuccess;
+}
+
+namespace {
+
+std::unique_ptr<ColourWriteOp> writeOp(const std::shared_ptr<Node>& node, const ColourSet& set, size_t reserve)
+{
+    auto op = std::make_unique<ColourWriteOp>();
+    op->node = node;
+    op->setName = set.name;
+    op->faceVertices.reserve(reserve);
+    op->before.reserve(reserve);
+    op->after.reserve(reserve);
+    op->beforeSet.reserve(reserve);
+    return op;
+}
+
+void addWrite(ColourWriteOp& op, const ColourSet& set, int fv, const MColor& colour)
+{
+    op.faceVertices.push_back(fv);
+    op.before.push_back(set.colours[static_cast<size_t>(fv)]);
+    op.beforeSet.push_back(set.isSet[static_cast<size_t>(fv)]);
+    op.after.push_back(colour);
+}
+
+}  // namespace
+
+MStatus MFnMesh::setVertexColors(const MColorArray& colors, const MIntArray& vertexList, MDGModifier* modifier,
+                                 MColorRepresentation)
+{
+    const MeshData* m = mesh();
+    const ColourSet* set = colourSetFor(m, nullptr);
+    if (!set || colors.length() != vertexList.length()) return MStatus::kInvalidParameter;
+    const Topology& t = m->topo();
+    size_t writes = 0;
+    for (int v : vertexList.items()) {
+        if (!t.validVertex(v)) return MStatus::kInvalidParameter;
+        writes += static_cast<size_t>(t.adjacency().vertexFaceVertexStart[static_cast<size_t>(v) + 1] -
+                                      t.adjacency().vertexFaceVertexStart[static_cast<size_t>(v)]);
+    }
+    const Adjacency& a = t.adjacency();
+    auto op = writeOp(nodeIn(object_), *set, writes);
+    for (unsigned int i = 0; i < vertexList.length(); ++i) {
+        const auto v = static_cast<size_t>(vertexList[i]);
+        for (int k = a.vertexFaceVertexStart[v]; k < a.vertexFaceVertexStart[v + 1]; ++k)
+            addWrite(*op, *set, a.vertexFaceVertices[static_cast<size_t>(k)], colors[i]);
+    }
+    return runChange(std::move(op), modifier);
+}
+
+MStatus MFnMesh::setFaceVertexColors(const MColorArray& colors, const MIntArray& faceList, const MIntArray& vertexList,
+                                     MDGModifier* modifier, MColorRepresentation)
+{
+    const MeshData* m = mesh();
+    const ColourSet* set = colourSetFor(m, nullptr);
+    if (!set || colors.length() != faceList.length() || colors.length() != vertexList.length())
+        return MStatus::kInvalidParameter;
+    const Topology& t = m->topo();
+    auto op = writeOp(nodeIn(object_), *set, colors.length());
+    for (unsigned int i = 0; i < colors.length(); ++i) {
+        const int fv = t.findFaceVertex(faceList[i], vertexList[i]);
+        if (fv < 0) return MStatus::kInvalidParameter;
+        addWrite(*op, *set, fv, colors[i]);
+    }
+    return runChange(std::move(op), modifier);
+}

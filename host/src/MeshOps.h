@@ -1,0 +1,84 @@
+#ifndef MAYAHOST_MESHOPS_H
+#define MAYAHOST_MESHOPS_H
+
+#include "MeshData.h"
+#include "ModifierOp.h"
+#include "Node.h"
+
+#include <maya/MDagPath.h>
+#include <maya/MSpace.h>
+#include <maya/MString.h>
+#include <maya/MTypes.h>
+#include <maya/MVector.h>
+
+class MDGModifier;
+
+namespace mayahost {
+
+// The colour reads give for an unset face-vertex, or for a vertex with no set face-vertex.
+inline MColor unsetColour() { return MColor(-1.0f, -1.0f, -1.0f, -1.0f); }
+
+inline MColor faceVertexColour(const ColourSet& set, int faceVertexId)
+{
+    const auto i = static_cast<size_t>(faceVertexId);
+    return set.isSet[i] ? set.colours[i] : unsetColour();
+}
+
+// Average of the vertex's set face-vertex colours (channels summed in 32-bit floats in
+// ascending face order, each sum then divided by the count), or the unset colour.
+MColor vertexColour(const ColourSet& set, const Adjacency& adjacency, int vertex);
+
+// The colour set a read names (null or an empty name: the current one), or null when none.
+const ColourSet* colourSetFor(const MeshData* mesh, const MString* name);
+
+// The UV of a face-vertex in "map1" (null or empty set name also means "map1").
+MStatus faceVertexUV(const MeshData& mesh, int faceVertexId, const MString* uvSet, float2& uv);
+
+// Makes a change now and, when a modifier is given, records it there for undo and redo.
+MStatus runChange(std::unique_ptr<ModifierOp> op, MDGModifier* modifier);
+
+// Writes of single face-vertex colours in one colour set, with what they replace.
+struct ColourWriteOp : ModifierOp {
+    std::shared_ptr<Node> node;
+    std::string setName;
+    std::vector<int> faceVertices;
+    std::vector<MColor> before, after;
+    std::vector<unsigned char> beforeSet;
+
+    MStatus apply() override;
+    MStatus revert() override;
+};
+
+// Colour-set list changes: create, delete, rename, make current.
+struct ColourSetListOp : ModifierOp {
+    enum Kind { Create, Delete, Rename, MakeCurrent } kind = MakeCurrent;
+    std::shared_ptr<Node> node;
+    std::string name, newName;
+    ColourSet removed;   // Delete: the set taken out
+    size_t position = 0;  // Create/Delete: where the set sits in the list
+    std::string currentBefore, currentAfter;
+
+    MStatus apply() override;
+    MStatus revert() override;
+};
+
+// Geometry.
+MVector faceNormal(const MeshData& mesh, int face);
+MVector vertexNormal(const MeshData& mesh, int vertex);
+// A point or normal in the requested space along the path (object space when kObject).
+MPoint toSpace(const MPoint& point, const MDagPath& path, MSpace::Space space);
+MVector normalToSpace(const MVector& normal, const MDagPath& path, MSpace::Space space);
+
+// The mesh data of a mesh node, or null.
+MeshData* meshOf(const MObject& node);
+
+// Host helper for the primitives and the OBJ import: a mesh as MFnMesh::create makes it, with
+// the transform and shape named as asked (uniquely), and UVs of "map1" given per face-vertex
+// (both lists empty for none). Returns the transform, or the null object on bad data.
+MObject createMesh(const std::vector<MPoint>& points, const std::vector<int>& counts, const std::vector<int>& connects,
+                   const std::vector<float>& us, const std::vector<float>& vs, const std::string& transformName,
+                   const std::string& shapeName, MStatus* status = nullptr);
+
+}  // namespace mayahost
+
+#endif
