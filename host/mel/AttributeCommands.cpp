@@ -153,6 +153,8 @@ MStatus setAttrCommand(const MArgDatabase& args)
                                                        : type.length() == 0;
     const bool numeric = kind == ValueKind::Float || kind == ValueKind::Double || kind == ValueKind::Int ||
                          kind == ValueKind::Bool || kind == ValueKind::Double3;
+    if (kind == ValueKind::String && type != "string")
+        return commandError("setAttr", std::string(plug.name().asChar()) + " holds a string: give -type string.");
     if (!typeFits || (!numeric && kind != ValueKind::String))
         return commandError("setAttr", "cannot set " + std::string(plug.name().asChar()) +
                                            (type.length() ? " as -type " + std::string(type.asChar()) : std::string()) + ".");

@@ -40,7 +40,7 @@ Interpreter::Interpreter() { registerHostCommands(*this); }
 
 Interpreter::~Interpreter() = default;
 
-MStatus Interpreter::executeText(const std::string& text, const Options& options)
+MStatus Interpreter::executeText(const std::string& text, const Options& options, const std::string& source)
 {
     if (running_.size() >= kMaxDepth) {
         printError("Scripts nested too deeply (" + std::to_string(kMaxDepth) + " levels).");
@@ -49,7 +49,7 @@ MStatus Interpreter::executeText(const std::string& text, const Options& options
     std::vector<Statement> statements;
     std::string error;
     if (!parseScript(text, statements, error)) {
-        printError(error);
+        printError(source.empty() ? error : "\"" + source + "\": " + error);
         return MStatus::kFailure;
     }
     running_.push_back(options);
@@ -77,7 +77,7 @@ MStatus Interpreter::executeFile(const std::string& path, const Options& options
     }
     std::ostringstream text;
     text << file.rdbuf();
-    return executeText(text.str(), options);
+    return executeText(text.str(), options, path);
 }
 
 CommandResult& Interpreter::currentResult() { return resultStack_.empty() ? scratch_ : resultStack_.back(); }

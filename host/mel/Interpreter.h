@@ -41,8 +41,9 @@ public:
     };
 
     // Parses the whole text first (a syntax error runs nothing), then runs each statement.
-    // Fails when the text does not parse or any statement that ran failed.
-    MStatus executeText(const std::string& text, const Options& options);
+    // Fails when the text does not parse or any statement that ran failed. A syntax error names
+    // `source` (a script file) when given.
+    MStatus executeText(const std::string& text, const Options& options, const std::string& source = std::string());
     // Runs a script file, with the options of the text that is running in the first form.
     MStatus executeFile(const std::string& path);
     MStatus executeFile(const std::string& path, const Options& options);

@@ -107,6 +107,14 @@ extern "C" __attribute__((visibility("default"))) MStatus initializePlugin(MObje
     if (!status) status.perror("registerNode tpStoreNode");
     plugin.registerUI("tpCreateUI", "tpDeleteUI");
     MGlobal::displayInfo(MString("testPlugin initialised ") + initialiseCount + " time(s) in this load");
+
+    // Names and ids that are taken, and things this plug-in never registered, are refused.
+    const bool refused = !plugin.registerCommand("tpStore", StoreCommand::creator) &&
+                         !plugin.registerCommand("print", StoreCommand::creator) &&
+                         !plugin.registerNode("transform", MTypeId(0x7F0F2), StoreNode::creator, StoreNode::initialize) &&
+                         !plugin.registerNode("tpOther", StoreNode::id, StoreNode::creator, StoreNode::initialize) &&
+                         !plugin.deregisterCommand("ls") && !plugin.deregisterNode(MTypeId(0x7F0F3));
+    MGlobal::displayInfo(MString("testPlugin: taken or foreign registrations refused: ") + (refused ? "yes" : "no"));
     return MStatus::kSuccess;
 }
 

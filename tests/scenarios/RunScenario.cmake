@@ -1,7 +1,7 @@
 # Runs tintara-host on one scenario and compares its stdout and stderr with the expected files.
 #   -DRUNNER=path  -DSCENARIO=path/name.mel (expects name.out and name.err beside it)
 # A scenario runs with --keep-going unless its name starts with "stop_".
-#   -DWORKDIR=folder the run starts in; the scenario folder's fixtures (*.obj) are copied there
+#   -DWORKDIR=folder the run starts in; the files of the scenario folder's fixtures/ are copied there
 # The expected exit status is 1 when the expected stderr holds an "// Error:" line, else 0.
 
 file(REMOVE_RECURSE "${WORKDIR}")
@@ -14,7 +14,7 @@ set(arguments --keep-going "${SCENARIO}")
 if(name MATCHES "^stop_")
   set(arguments "${SCENARIO}")
 endif()
-file(GLOB fixtures "${folder}/*.obj")
+file(GLOB fixtures "${folder}/fixtures/*")
 if(fixtures)
   file(COPY ${fixtures} DESTINATION "${WORKDIR}")
 endif()
