@@ -1,12 +1,11 @@
 #include "mel/Interpreter.h"
 
 #include "mel/HostCommands.h"
+#include "mel/TextFiles.h"
 
 #include <maya/MGlobal.h>
 #include <maya/MPxCommand.h>
 
-#include <fstream>
-#include <sstream>
 
 namespace mayahost {
 
@@ -70,14 +69,12 @@ MStatus Interpreter::executeFile(const std::string& path)
 
 MStatus Interpreter::executeFile(const std::string& path, const Options& options)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::string text;
+    if (!readTextFile(path, text)) {
         printError("Cannot open script file \"" + path + "\".");
         return MStatus::kFailure;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return executeText(text.str(), options, path);
+    return executeText(text, options, path);
 }
 
 CommandResult& Interpreter::currentResult() { return resultStack_.empty() ? scratch_ : resultStack_.back(); }

@@ -4,6 +4,7 @@
 #include "Node.h"
 #include "Scene.h"
 #include "mel/ScriptParser.h"
+#include "mel/TextFiles.h"
 
 #include <maya/MColorArray.h>
 #include <maya/MDagPath.h>
@@ -275,15 +276,13 @@ bool parseObj(const std::string& text, const std::string& baseName, std::vector<
 
 bool importObj(const std::string& path, std::vector<std::string>& transforms, std::string& error)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::string text;
+    if (!readTextFile(path, text)) {
         error = "Cannot open \"" + path + "\".";
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
     std::vector<NamedGeometry> meshes;
-    if (!parseObj(text.str(), baseNameOf(path), meshes, error)) {
+    if (!parseObj(text, baseNameOf(path), meshes, error)) {
         error = "\"" + path + "\" is not a usable OBJ file: " + error + ".";
         return false;
     }

@@ -26,7 +26,9 @@ MStatus unloadPluginCommand(const MArgDatabase& args)
 {
     const MStringArray objects = commandObjects(args);
     if (MStatus status = expectObjectCount("unloadPlugin", objects, 1); !status) return status;
-    return unloadPlugin(objects[0].asChar());
+    if (MStatus status = unloadPlugin(objects[0].asChar()); !status) return status;
+    MPxCommand::setResult(objects[0]);
+    return MStatus::kSuccess;
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include "mel/Interpreter.h"
 #include "mel/PluginNodeTypes.h"
+#include "mel/TextFiles.h"
 
 #include <maya/MObject.h>
 
 #include <dlfcn.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -46,12 +46,6 @@ LoadedPlugin* findLoaded(const std::string& name)
     return nullptr;
 }
 
-bool isFile(const std::string& path)
-{
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 std::string runnerFolder()
 {
     char path[4096];
@@ -67,8 +61,8 @@ std::string runnerFolder()
 std::string findModule(const std::string& nameOrPath)
 {
     if (nameOrPath.find('/') != std::string::npos) {
-        if (isFile(nameOrPath)) return nameOrPath;
-        return isFile(nameOrPath + ".so") ? nameOrPath + ".so" : std::string();
+        if (isRegularFile(nameOrPath)) return nameOrPath;
+        return isRegularFile(nameOrPath + ".so") ? nameOrPath + ".so" : std::string();
     }
     std::vector<std::string> folders;
     if (const char* searchPath = std::getenv("MAYA_PLUG_IN_PATH")) {
@@ -81,7 +75,7 @@ std::string findModule(const std::string& nameOrPath)
     for (const std::string& folder : folders) {
         if (folder.empty()) continue;
         for (const std::string& candidate : {folder + "/" + nameOrPath, folder + "/" + nameOrPath + ".so"}) {
-            if (isFile(candidate)) return candidate;
+            if (isRegularFile(candidate)) return candidate;
         }
     }
     return std::string();
@@ -194,8 +188,6 @@ MStatus unloadPlugin(const std::string& name)
     return MStatus::kSuccess;
 }
 
-bool isPluginLoaded(const std::string& name) { return findLoaded(name) != nullptr; }
-
 const std::string& pluginInEntryPoint() { return entryPointPlugin(); }
 
 MStatus recordPluginUI(const PluginUI& ui)
@@ -204,12 +196,6 @@ MStatus recordPluginUI(const PluginUI& ui)
     if (!plugin) return MStatus::kFailure;
     plugin->ui = ui;
     return MStatus::kSuccess;
-}
-
-PluginUI pluginUI(const std::string& name)
-{
-    const LoadedPlugin* plugin = findLoaded(name);
-    return plugin ? plugin->ui : PluginUI();
 }
 
 void shutdownHost()

@@ -18,7 +18,6 @@ namespace mayahost {
 std::string loadPlugin(const std::string& nameOrPath);
 // Flushes the undo queue, then unloads. Refused while nodes of the plug-in's types exist.
 MStatus unloadPlugin(const std::string& name);
-bool isPluginLoaded(const std::string& name);
 
 // The plug-in whose entry point is running, or empty.
 const std::string& pluginInEntryPoint();
@@ -28,8 +27,6 @@ struct PluginUI {
 };
 // Records the interface procedures of the plug-in whose entry point is running.
 MStatus recordPluginUI(const PluginUI& ui);
-// The procedures a loaded plug-in registered (all empty when none).
-PluginUI pluginUI(const std::string& name);
 
 // At the end of a run: flushes the undo queue, deletes the nodes of plug-in types and unloads
 // every plug-in, newest first.

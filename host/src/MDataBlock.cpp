@@ -19,5 +19,3 @@ MDataHandle MDataBlock::outputValue(const MObject& attribute, MStatus* status)
     if (status) *status = ok ? MStatus::kSuccess : MStatus::kInvalidParameter;
     return ok ? MDataHandle(node_, attribute) : MDataHandle();
 }
-
-MDataHandle MDataBlock::inputValue(const MObject& attribute, MStatus* status) { return outputValue(attribute, status); }

@@ -304,35 +304,11 @@ MStatus MFnMesh::getFaceVertexColorIndex(int faceIndex, int localVertexIndex, in
     return MStatus::kSuccess;
 }
 
-namespace {
-
-std::unique_ptr<ColourWriteOp> writeOp(const std::shared_ptr<Node>& node, const ColourSet& set, size_t reserve)
-{
-    auto op = std::make_unique<ColourWriteOp>();
-    op->node = node;
-    op->setName = set.name;
-    op->faceVertices.reserve(reserve);
-    op->before.reserve(reserve);
-    op->after.reserve(reserve);
-    op->beforeSet.reserve(reserve);
-    return op;
-}
-
-void addWrite(ColourWriteOp& op, const ColourSet& set, int fv, const MColor& colour)
-{
-    op.faceVertices.push_back(fv);
-    op.before.push_back(set.colours[static_cast<size_t>(fv)]);
-    op.beforeSet.push_back(set.isSet[static_cast<size_t>(fv)]);
-    op.after.push_back(colour);
-}
-
-}  // namespace
-
 MStatus MFnMesh::setVertexColors(const MColorArray& colors, const MIntArray& vertexList, MDGModifier* modifier,
                                  MColorRepresentation)
 {
-    const MeshData* m = mesh();
-    const ColourSet* set = colourSetFor(m, nullptr);
+    MeshData* m = mesh();
+    ColourSet* set = colourSetFor(m, nullptr);
     if (!set || colors.length() != vertexList.length()) return MStatus::kInvalidParameter;
     const Topology& t = m->topo();
     size_t writes = 0;
@@ -342,28 +318,28 @@ MStatus MFnMesh::setVertexColors(const MColorArray& colors, const MIntArray& ver
                                       t.adjacency().vertexFaceVertexStart[static_cast<size_t>(v)]);
     }
     const Adjacency& a = t.adjacency();
-    auto op = writeOp(nodeIn(object_), *set, writes);
+    ColourWriter writer(nodeIn(object_), *set, modifier, writes);
     for (unsigned int i = 0; i < vertexList.length(); ++i) {
         const auto v = static_cast<size_t>(vertexList[i]);
         for (int k = a.vertexFaceVertexStart[v]; k < a.vertexFaceVertexStart[v + 1]; ++k)
-            addWrite(*op, *set, a.vertexFaceVertices[static_cast<size_t>(k)], colors[i]);
+            writer.write(a.vertexFaceVertices[static_cast<size_t>(k)], colors[i]);
     }
-    return runChange(std::move(op), modifier);
+    writer.finish();
+    return MStatus::kSuccess;
 }
 
 MStatus MFnMesh::setFaceVertexColors(const MColorArray& colors, const MIntArray& faceList, const MIntArray& vertexList,
                                      MDGModifier* modifier, MColorRepresentation)
 {
-    const MeshData* m = mesh();
-    const ColourSet* set = colourSetFor(m, nullptr);
+    MeshData* m = mesh();
+    ColourSet* set = colourSetFor(m, nullptr);
     if (!set || colors.length() != faceList.length() || colors.length() != vertexList.length())
         return MStatus::kInvalidParameter;
     const Topology& t = m->topo();
-    auto op = writeOp(nodeIn(object_), *set, colors.length());
-    for (unsigned int i = 0; i < colors.length(); ++i) {
-        const int fv = t.findFaceVertex(faceList[i], vertexList[i]);
-        if (fv < 0) return MStatus::kInvalidParameter;
-        addWrite(*op, *set, fv, colors[i]);
-    }
-    return runChange(std::move(op), modifier);
+    for (unsigned int i = 0; i < colors.length(); ++i)
+        if (t.findFaceVertex(faceList[i], vertexList[i]) < 0) return MStatus::kInvalidParameter;
+    ColourWriter writer(nodeIn(object_), *set, modifier, colors.length());
+    for (unsigned int i = 0; i < colors.length(); ++i) writer.write(t.findFaceVertex(faceList[i], vertexList[i]), colors[i]);
+    writer.finish();
+    return MStatus::kSuccess;
 }

@@ -4,14 +4,10 @@
 #include "mel/PluginNodeTypes.h"
 #include "mel/Plugins.h"
 
-MFnPlugin::MFnPlugin(MObject&, const char* vendor, const char* version, const char* requiredApiVersion,
-                     MStatus* status)
-    : vendor_(vendor), version_(version), apiVersion_(requiredApiVersion)
+MFnPlugin::MFnPlugin(MObject&, const char*, const char*, const char*, MStatus* status)
 {
     if (status) *status = mayahost::pluginInEntryPoint().empty() ? MStatus::kFailure : MStatus::kSuccess;
 }
-
-MString MFnPlugin::name() const { return MString(mayahost::pluginInEntryPoint().c_str()); }
 
 MStatus MFnPlugin::registerCommand(const MString& commandName, MCreatorFunction creatorFunction,
                                    MCreateSyntaxFunction createSyntaxFunction)

@@ -40,11 +40,11 @@ unsigned int MItMeshPolygon::count(MStatus* status) const
     return static_cast<unsigned int>(state_.count());
 }
 
-unsigned int MItMeshPolygon::index(MStatus* status) const
+int MItMeshPolygon::index(MStatus* status) const
 {
     const int f = state_.current();
     if (status) *status = f >= 0 ? MStatus::kSuccess : MStatus::kFailure;
-    return f >= 0 ? static_cast<unsigned int>(f) : 0u;
+    return f;
 }
 
 MStatus MItMeshPolygon::setIndex(int index, int& prevIndex)
@@ -55,11 +55,11 @@ MStatus MItMeshPolygon::setIndex(int index, int& prevIndex)
     return status;
 }
 
-unsigned int MItMeshPolygon::polygonVertexCount(MStatus* status) const
+int MItMeshPolygon::polygonVertexCount(MStatus* status) const
 {
     const int f = state_.current();
     if (status) *status = f >= 0 ? MStatus::kSuccess : MStatus::kFailure;
-    return f >= 0 ? static_cast<unsigned int>(state_.mesh()->topo().faceSize(f)) : 0u;
+    return f >= 0 ? state_.mesh()->topo().faceSize(f) : 0;
 }
 
 int MItMeshPolygon::vertexIndex(int localVertexIndex, MStatus* status) const

@@ -29,6 +29,11 @@ MColor vertexColour(const ColourSet& set, const Adjacency& adjacency, int vertex
     return MColor(r / n, g / n, b / n, a / n);
 }
 
+ColourSet* colourSetFor(MeshData* mesh, const MString* name)
+{
+    return const_cast<ColourSet*>(colourSetFor(static_cast<const MeshData*>(mesh), name));
+}
+
 const ColourSet* colourSetFor(const MeshData* mesh, const MString* name)
 {
     if (!mesh) return nullptr;
@@ -66,15 +71,21 @@ ColourSet* findSet(Node& node, const std::string& name)
 
 }  // namespace
 
+bool ColourWriteOp::fits(const ColourSet& set) const
+{
+    for (int entry : faceVertices)
+        if (static_cast<size_t>(entry < 0 ? -1 - entry : entry) >= set.colours.size()) return false;
+    return true;
+}
+
 MStatus ColourWriteOp::apply()
 {
     ColourSet* set = findSet(*node, setName);
-    if (!set) return MStatus::kFailure;
-    for (int fv : faceVertices)
-        if (fv < 0 || static_cast<size_t>(fv) >= set->colours.size()) return MStatus::kFailure;
+    if (!set || !fits(*set)) return MStatus::kFailure;
     for (size_t i = 0; i < faceVertices.size(); ++i) {
-        const auto fv = static_cast<size_t>(faceVertices[i]);
-        set->colours[fv] = after[i];
+        const int entry = faceVertices[i];
+        const auto fv = static_cast<size_t>(entry < 0 ? -1 - entry : entry);
+        set->colours[fv] = changes[i].after;
         set->isSet[fv] = 1;
     }
     return MStatus::kSuccess;
@@ -83,15 +94,41 @@ MStatus ColourWriteOp::apply()
 MStatus ColourWriteOp::revert()
 {
     ColourSet* set = findSet(*node, setName);
-    if (!set) return MStatus::kFailure;
-    for (int fv : faceVertices)
-        if (fv < 0 || static_cast<size_t>(fv) >= set->colours.size()) return MStatus::kFailure;
+    if (!set || !fits(*set)) return MStatus::kFailure;
     for (size_t i = faceVertices.size(); i-- > 0;) {
-        const auto fv = static_cast<size_t>(faceVertices[i]);
-        set->colours[fv] = before[i];
-        set->isSet[fv] = beforeSet[i];
+        const int entry = faceVertices[i];
+        const auto fv = static_cast<size_t>(entry < 0 ? -1 - entry : entry);
+        set->colours[fv] = changes[i].before;
+        set->isSet[fv] = entry >= 0;
     }
     return MStatus::kSuccess;
+}
+
+ColourWriter::ColourWriter(const std::shared_ptr<Node>& node, ColourSet& set, MDGModifier* modifier, size_t reserve)
+    : set_(set), modifier_(modifier)
+{
+    if (!modifier_) return;
+    op_ = std::make_unique<ColourWriteOp>();
+    op_->node = node;
+    op_->setName = set.name;
+    op_->faceVertices.reserve(reserve);
+    op_->changes.reserve(reserve);
+}
+
+void ColourWriter::write(int faceVertexId, const MColor& colour)
+{
+    const auto fv = static_cast<size_t>(faceVertexId);
+    if (op_) {
+        op_->faceVertices.push_back(set_.isSet[fv] ? faceVertexId : -1 - faceVertexId);
+        op_->changes.push_back({set_.colours[fv], colour});
+    }
+    set_.colours[fv] = colour;
+    set_.isSet[fv] = 1;
+}
+
+void ColourWriter::finish()
+{
+    if (op_) modifier_->recordDone(std::move(op_));
 }
 
 namespace {

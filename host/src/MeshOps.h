@@ -30,6 +30,7 @@ MColor vertexColour(const ColourSet& set, const Adjacency& adjacency, int vertex
 
 // The colour set a read names (null or an empty name: the current one), or null when none.
 const ColourSet* colourSetFor(const MeshData* mesh, const MString* name);
+ColourSet* colourSetFor(MeshData* mesh, const MString* name);
 
 // The UV of a face-vertex in "map1" (null or empty set name also means "map1").
 MStatus faceVertexUV(const MeshData& mesh, int faceVertexId, const MString* uvSet, float2& uv);
@@ -39,14 +40,36 @@ MStatus runChange(std::unique_ptr<ModifierOp> op, MDGModifier* modifier);
 
 // Writes of single face-vertex colours in one colour set, with what they replace.
 struct ColourWriteOp : ModifierOp {
+    struct Change {
+        MColor before;
+        MColor after;
+    };
     std::shared_ptr<Node> node;
     std::string setName;
+    // Per write the face-vertex id, or -1 - id when the face-vertex was unset before; kept apart
+    // from the colours so that neither list of a large write outgrows the allocator's reusable
+    // blocks.
     std::vector<int> faceVertices;
-    std::vector<MColor> before, after;
-    std::vector<unsigned char> beforeSet;
+    std::vector<Change> changes;
 
+    bool fits(const ColourSet& set) const;
     MStatus apply() override;
     MStatus revert() override;
+};
+
+// Writes face-vertex colours into a set at once; with a modifier it also keeps what each write
+// replaced and records the whole as one change. Callers check every argument first.
+class ColourWriter {
+public:
+    ColourWriter(const std::shared_ptr<Node>& node, ColourSet& set, MDGModifier* modifier, size_t reserve);
+    void write(int faceVertexId, const MColor& colour);
+    // Hands the recorded change to the modifier.
+    void finish();
+
+private:
+    ColourSet& set_;
+    MDGModifier* modifier_;
+    std::unique_ptr<ColourWriteOp> op_;
 };
 
 // Colour-set list changes: create, delete, rename, make current.

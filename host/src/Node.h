@@ -70,6 +70,13 @@ struct Node : ObjectBase {
     bool isIntermediate() const;
 };
 
+// The plug-in node object of a node, or null.
+inline NodeExtension* extensionOf(const MObject& node)
+{
+    auto* n = dynamic_cast<Node*>(node.object().get());
+    return n ? n->extension.get() : nullptr;
+}
+
 }  // namespace mayahost
 
 #endif

@@ -5,6 +5,9 @@
 
 #include <maya/MDagPath.h>
 #include <maya/MFnDagNode.h>
+#include <maya/MFnMesh.h>
+#include <maya/MIntArray.h>
+#include <maya/MPointArray.h>
 #include <maya/MObject.h>
 
 #include <gtest/gtest.h>
@@ -33,6 +36,28 @@ protected:
     {
         MDagPath path;
         MDagPath::getAPathTo(node, path);
+        return path;
+    }
+
+    // A plane of 2x2 quads on XZ, numbered as the host's polyPlane numbers them: vertex (i, j)
+    // is j*3+i, face (i, j) is j*2+i with corners (i,j), (i+1,j), (i+1,j+1), (i,j+1).
+    static MObject makePlane(const MObject& parent = MObject::kNullObj)
+    {
+        MPointArray points;
+        for (int j = 0; j <= 2; ++j)
+            for (int i = 0; i <= 2; ++i) points.append(MPoint(-0.5 + 0.5 * i, 0.0, 0.5 - 0.5 * j));
+        MIntArray counts(4, 4), connects;
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 2; ++i)
+                for (int v : {j * 3 + i, j * 3 + i + 1, (j + 1) * 3 + i + 1, (j + 1) * 3 + i}) connects.append(v);
+        MFnMesh fn;
+        return fn.create(9, 4, points, counts, connects, parent);
+    }
+    // The plane's shape below the transform makePlane returned.
+    static MDagPath shapePath(const MObject& transform)
+    {
+        MDagPath path = pathTo(transform);
+        path.extendToShape();
         return path;
     }
 

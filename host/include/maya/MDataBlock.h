@@ -14,7 +14,6 @@ public:
     // The handle of an attribute of the node (MPxNode::state included); a failure status for an
     // attribute the node does not have.
     MDataHandle outputValue(const MObject& attribute, MStatus* status = nullptr);
-    MDataHandle inputValue(const MObject& attribute, MStatus* status = nullptr);
 
 private:
     MObject node_;

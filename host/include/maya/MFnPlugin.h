@@ -17,6 +17,8 @@ typedef MStatus (*MInitializeFunction)();
 // belong to the plug-in whose entry point is running.
 class MFnPlugin {
 public:
+    // The vendor, version and required API version are taken and not kept: a batch host shows
+    // no plug-in information. Fails outside a plug-in's entry point.
     MFnPlugin(MObject& object, const char* vendor = "Unknown", const char* version = "Unknown",
               const char* requiredApiVersion = "Any", MStatus* status = nullptr);
 
@@ -36,16 +38,6 @@ public:
     // Records the interface procedures; a batch host does not run them.
     MStatus registerUI(const MString& creationProc, const MString& deletionProc,
                        const MString& creationBatchProc = "", const MString& deletionBatchProc = "");
-
-    MString vendor() const { return vendor_; }
-    MString version() const { return version_; }
-    MString apiVersion() const { return apiVersion_; }
-    MString name() const;
-
-private:
-    MString vendor_;
-    MString version_;
-    MString apiVersion_;
 };
 
 #endif

@@ -16,9 +16,9 @@ public:
     MStatus next();
     MStatus reset();
     unsigned int count(MStatus* status = nullptr) const;
-    unsigned int index(MStatus* status = nullptr) const;
+    int index(MStatus* status = nullptr) const;
     MStatus setIndex(int index, int& prevIndex);
-    unsigned int polygonVertexCount(MStatus* status = nullptr) const;
+    int polygonVertexCount(MStatus* status = nullptr) const;
     int vertexIndex(int localVertexIndex, MStatus* status = nullptr) const;
     MStatus getVertices(MIntArray& vertices) const;
     // The colours of the polygon's face-vertices in polygon order.
