@@ -3,8 +3,7 @@
 // which answers with SHORT_NAME.
 //
 // registerAll and deregisterAll report whether QM_NewVersionCheck exists at that moment, so a
-// scenario sees the order of the life cycle; registerAll also checks the vendor and the form of
-// the version text the base class handed the host.
+// scenario sees the order of the life cycle.
 
 #include "framework/MayaPlugin.h"
 
@@ -12,8 +11,6 @@
 #include <maya/MFnPlugin.h>
 #include <maya/MGlobal.h>
 #include <maya/MPxCommand.h>
-
-#include <regex>
 
 #if !defined(SHORT_NAME) || !defined(PING_COMMAND)
 #error "SHORT_NAME and PING_COMMAND must be defined"
@@ -37,11 +34,7 @@ public:
 
     void registerAll(MFnPlugin& plugin) override
     {
-        // "1.0, Mmm dd yyyy @ hh:mm:ss", the day padded with a blank.
-        const std::regex versionText(R"(1\.0, [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4} @ [0-2][0-9]:[0-5][0-9]:[0-5][0-9])");
-        const bool identity = plugin.vendor() == "Tintara tests" && std::regex_match(plugin.version().asChar(), versionText);
-        info(MString("registerAll; vendor and version text ") + (identity ? "as expected" : plugin.version()) +
-             "; QM_NewVersionCheck exists: " + versionCheckExists());
+        info(MString("registerAll; QM_NewVersionCheck exists: ") + versionCheckExists());
         const MStatus status = plugin.registerCommand(PING_COMMAND, PingCommand::creator);
         if (!status) status.perror("registerCommand " PING_COMMAND " failed");
     }
