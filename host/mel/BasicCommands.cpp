@@ -52,8 +52,7 @@ MStatus redoCommand(const MArgDatabase& args)
 MStatus flushUndoCommand(const MArgDatabase& args)
 {
     if (MStatus status = expectObjectCount("flushUndo", commandObjects(args), 0); !status) return status;
-    Interpreter::instance().flushUndo();
-    return MStatus::kSuccess;
+    return Interpreter::instance().flushUndo();
 }
 
 }  // namespace

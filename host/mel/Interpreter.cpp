@@ -131,10 +131,12 @@ MStatus Interpreter::runPluginCommand(const std::string& name, const CommandEntr
         return MStatus::kFailure;
     }
     command->syntax_ = entry.syntax;
+    runningPlugins_.push_back(entry.plugin);
     const MStatus status = command->doIt(args);
-    const bool undoEnabled = !running_.empty() && running_.back().undoEnabled;
+    runningPlugins_.pop_back();
+    const bool undoEnabled = !running_.empty() && running_.back().undoEnabled && runningPlugins_.empty();
     if (status && undoEnabled && command->isUndoable())
-        record(command, name);
+        record(UndoEntry{command, name, entry.plugin});
     else
         delete command;
     return status;
@@ -183,15 +185,24 @@ std::vector<std::string> Interpreter::pluginCommands(const std::string& plugin) 
     return names;
 }
 
-void Interpreter::record(MPxCommand* command, const std::string& name)
+void Interpreter::record(const UndoEntry& entry)
 {
     // A new command drops what was undone: it can no longer be redone.
     while (undoQueue_.size() > undoneFrom_) {
         delete undoQueue_.back().command;
         undoQueue_.pop_back();
     }
-    undoQueue_.push_back(UndoEntry{command, name});
+    undoQueue_.push_back(entry);
     undoneFrom_ = undoQueue_.size();
+}
+
+MStatus Interpreter::replay(const UndoEntry& entry, bool undoing)
+{
+    runningPlugins_.push_back(entry.plugin);
+    const MStatus status = undoing ? entry.command->undoIt() : entry.command->redoIt();
+    runningPlugins_.pop_back();
+    if (!status) printError((undoing ? "Undo of " : "Redo of ") + entry.name + " failed.");
+    return status;
 }
 
 MStatus Interpreter::undo()
@@ -200,10 +211,7 @@ MStatus Interpreter::undo()
         printWarning("There are no more commands to undo.");
         return MStatus::kSuccess;
     }
-    const UndoEntry entry = undoQueue_[--undoneFrom_];
-    const MStatus status = entry.command->undoIt();
-    if (!status) printError("Undo of " + entry.name + " failed.");
-    return status;
+    return replay(undoQueue_[--undoneFrom_], true);
 }
 
 MStatus Interpreter::redo()
@@ -212,20 +220,30 @@ MStatus Interpreter::redo()
         printWarning("There are no more commands to redo.");
         return MStatus::kSuccess;
     }
-    const UndoEntry entry = undoQueue_[undoneFrom_++];
-    const MStatus status = entry.command->redoIt();
-    if (!status) printError("Redo of " + entry.name + " failed.");
-    return status;
+    return replay(undoQueue_[undoneFrom_++], false);
 }
 
-void Interpreter::flushUndo()
+MStatus Interpreter::flushUndo()
 {
+    if (!runningPlugins_.empty()) {
+        printError("flushUndo: the undo queue cannot be emptied while a plug-in command runs.");
+        return MStatus::kFailure;
+    }
     while (!undoQueue_.empty()) {
         MPxCommand* command = undoQueue_.back().command;
         undoQueue_.pop_back();
         delete command;
     }
     undoneFrom_ = 0;
+    return MStatus::kSuccess;
+}
+
+bool Interpreter::pluginCodeRunning(const std::string& plugin) const
+{
+    for (const std::string& running : runningPlugins_) {
+        if (running == plugin) return true;
+    }
+    return false;
 }
 
 }  // namespace mayahost

@@ -61,10 +61,13 @@ public:
     // Names of the commands a plug-in still has registered.
     std::vector<std::string> pluginCommands(const std::string& plugin) const;
 
-    // Undo queue.
+    // Undo queue. Commands that run while plug-in code runs (a command run from inside a plug-in
+    // command, its undo or its redo) are not recorded, and the queue is not flushed then.
     MStatus undo();
     MStatus redo();
-    void flushUndo();
+    MStatus flushUndo();
+    // Whether code of the plug-in is running (one of its commands, or its undo or redo).
+    bool pluginCodeRunning(const std::string& plugin) const;
     size_t undoQueueLength() const { return undoQueue_.size(); }
 
 private:
@@ -78,18 +81,21 @@ private:
     struct UndoEntry {
         MPxCommand* command;
         std::string name;
+        std::string plugin;
     };
 
     Interpreter();
     ~Interpreter();
     MStatus runStatement(const Statement& statement);
     MStatus runPluginCommand(const std::string& name, const CommandEntry& entry, const MArgList& args);
-    void record(MPxCommand* command, const std::string& name);
+    void record(const UndoEntry& entry);
+    MStatus replay(const UndoEntry& entry, bool undoing);
 
     std::map<std::string, CommandEntry> commands_;
     std::vector<UndoEntry> undoQueue_;
     size_t undoneFrom_ = 0;  // entries from here on have been undone and can be redone
     std::vector<Options> running_;
+    std::vector<std::string> runningPlugins_;  // innermost last
     std::vector<CommandResult> resultStack_;
     CommandResult lastResult_;
     CommandResult scratch_;

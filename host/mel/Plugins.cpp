@@ -169,7 +169,11 @@ MStatus unloadPlugin(const std::string& name)
         printError("unloadPlugin: plug-in \"" + name + "\" is not loaded.");
         return MStatus::kFailure;
     }
-    Interpreter::instance().flushUndo();
+    if (Interpreter::instance().pluginCodeRunning(name) || entryPointPlugin() == name) {
+        printError("unloadPlugin: plug-in \"" + name + "\" is running.");
+        return MStatus::kFailure;
+    }
+    if (!Interpreter::instance().flushUndo()) return MStatus::kFailure;
     if (const unsigned int nodes = pluginNodeCount(name)) {
         printError("unloadPlugin: plug-in \"" + name + "\" is in use: " + std::to_string(nodes) +
                    " node(s) of its types exist.");

@@ -1,6 +1,7 @@
 #include "mel/Interpreter.h"
 
 #include <maya/MArgDatabase.h>
+#include <maya/MGlobal.h>
 #include <maya/MPxCommand.h>
 
 #include <gtest/gtest.h>
@@ -50,17 +51,38 @@ private:
     int by_ = 1;
 };
 
+// Runs commands from inside its own doIt and undoIt.
+class NestingCommand : public MPxCommand {
+public:
+    MStatus doIt(const MArgList&) override { return redoIt(); }
+    MStatus redoIt() override
+    {
+        MGlobal::executeCommand("count -by 5", false, true);
+        MGlobal::executeCommand("flushUndo", false, true);
+        return MStatus::kSuccess;
+    }
+    MStatus undoIt() override
+    {
+        MGlobal::executeCommand("undo", false, true);
+        return MGlobal::executeCommand("flushUndo", false, true);
+    }
+    bool isUndoable() const override { return true; }
+    static void* creator() { return new NestingCommand; }
+};
+
 class InterpreterTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         total = deleted = 0;
         ASSERT_TRUE(interpreter().registerPluginCommand("count", CountCommand::creator, CountCommand::newSyntax, "tests"));
+        ASSERT_TRUE(interpreter().registerPluginCommand("nest", NestingCommand::creator, nullptr, "tests"));
     }
     void TearDown() override
     {
         interpreter().flushUndo();
         interpreter().deregisterPluginCommand("count", "tests");
+        interpreter().deregisterPluginCommand("nest", "tests");
     }
     static Interpreter& interpreter() { return Interpreter::instance(); }
     // Runs text quietly and returns what it wrote to stderr.
@@ -141,6 +163,19 @@ TEST_F(InterpreterTest, UndoDisabledDeletesTheCommandAtOnce)
     EXPECT_EQ(total, 4);
     EXPECT_EQ(deleted, 1);
     EXPECT_EQ(interpreter().undoQueueLength(), 0u);
+}
+
+TEST_F(InterpreterTest, CommandsRunFromPluginCodeAreNotRecordedNorFlushTheQueue)
+{
+    const std::string flushRefused = "// Error: flushUndo: the undo queue cannot be emptied while a plug-in command runs.\n";
+    EXPECT_EQ(run("count -by 1; nest"), flushRefused);
+    EXPECT_EQ(total, 6);
+    EXPECT_EQ(interpreter().undoQueueLength(), 2u);  // count and nest; not the count nest ran
+    EXPECT_EQ(deleted, 1);
+    // nest's undo runs "undo" itself, which undoes the first count, and fails with its flushUndo.
+    EXPECT_EQ(run("undo"), flushRefused + "// Error: Undo of nest failed.\n");
+    EXPECT_EQ(total, 5);
+    EXPECT_EQ(interpreter().undoQueueLength(), 2u);
 }
 
 TEST_F(InterpreterTest, CommandNamesAreUnique)
