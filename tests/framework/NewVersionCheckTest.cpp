@@ -1,5 +1,8 @@
 #include "framework/NewVersionCheck.h"
 
+#include <maya/MGlobal.h>
+#include <maya/MStringArray.h>
+
 #include <httplib.h>
 
 #include <gtest/gtest.h>
@@ -16,6 +19,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -254,6 +258,64 @@ TEST_F(UpdateQuery, StopsReadingAMegabyteReply)
     server.stop();
     // The client hung up long before the end: only what the socket buffers took was written.
     EXPECT_LT(server.bytesStreamed(), total);
+}
+
+// QM_NewVersionCheck as registered by a plug-in on the MayaPlugin base class, run through the
+// host's command language against the loopback server.
+class VersionCheckCommand : public UpdateQuery {
+protected:
+    void SetUp() override
+    {
+        UpdateQuery::SetUp();
+        ASSERT_TRUE(MGlobal::executeCommand("loadPlugin \"" FRAMEWORK_PLUGIN_A "\""));
+    }
+    void TearDown() override
+    {
+        MGlobal::executeCommand("unloadPlugin fwPluginA");
+        UpdateQuery::TearDown();
+    }
+
+    static std::vector<std::string> run(const char* arguments)
+    {
+        MStringArray result;
+        EXPECT_TRUE(MGlobal::executeCommand(MString("QM_NewVersionCheck ") + arguments, result)) << arguments;
+        std::vector<std::string> values;
+        for (unsigned int i = 0; i < result.length(); ++i) values.push_back(result[i].asChar());
+        return values;
+    }
+};
+
+TEST_F(VersionCheckCommand, ResultIsTheTwoPartsOfAValidReply)
+{
+    using Values = std::vector<std::string>;
+    struct Case {
+        const char* arguments;
+        std::string reply;
+        Values result;
+        const char* body;
+    };
+    const Case cases[] = {
+        {"\"Tintara 1.x\" \"1.6.9\"", kValidReply, {"1.7.0", "http://updates.example.com/tintara"},
+         "name=Tintara 1.x&version=1.6.9&platform=Windows"},
+        {"\"Tintara 1.x\" \"1.6.9\" ignored 3", kValidReply, {"1.7.0", "http://updates.example.com/tintara"},
+         "name=Tintara 1.x&version=1.6.9&platform=Windows"},
+        {"a b", "QM_UPDATE: 1.7.0", {}, "name=a&version=b&platform=Windows"},
+        {"a b", "QM_UPDATE:  , 1.7.0", {}, "name=a&version=b&platform=Windows"},
+        {"a b", "QM_UPDATE:1.7.0 , x", {}, "name=a&version=b&platform=Windows"},
+    };
+    for (const Case& c : cases) {
+        server.reply(200, c.reply);
+        EXPECT_EQ(run(c.arguments), c.result) << c.arguments << " / " << c.reply;
+        EXPECT_EQ(server.lastRequest().body, c.body) << c.arguments;
+    }
+}
+
+TEST_F(VersionCheckCommand, FewerThanTwoArgumentsSendNoRequest)
+{
+    server.reply(200, kValidReply);
+    EXPECT_TRUE(run("").empty());
+    EXPECT_TRUE(run("\"Tintara 1.x\"").empty());
+    EXPECT_EQ(server.lastRequest().method, "");
 }
 
 TEST(ResponseBuffer, KeepsAtMostTheLongestValidReply)
