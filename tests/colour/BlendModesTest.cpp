@@ -1,4 +1,5 @@
 #include "colour/BlendModes.h"
+#include "tests/colour/ColourLists.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,6 @@
 namespace {
 
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
-
-MColorArray listOf(std::initializer_list<MColor> colours)
-{
-    MColorArray list;
-    for (const MColor& c : colours) list.append(c);
-    return list;
-}
 
 bool sameBits(const MColorArray& a, const MColorArray& b)
 {

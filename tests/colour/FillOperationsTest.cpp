@@ -1,4 +1,5 @@
 #include "colour/FillOperations.h"
+#include "tests/colour/ColourLists.h"
 
 #include "colour/MersenneTwister.h"
 
@@ -7,13 +8,6 @@
 #include <initializer_list>
 
 namespace {
-
-MColorArray listOf(std::initializer_list<MColor> colours)
-{
-    MColorArray list;
-    for (const MColor& c : colours) list.append(c);
-    return list;
-}
 
 // True when the generator has moved on by exactly `draws` draws since `before` was copied.
 bool advancedBy(MersenneTwister before, int draws)

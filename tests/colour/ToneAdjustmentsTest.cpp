@@ -1,4 +1,5 @@
 #include "colour/ToneAdjustments.h"
+#include "tests/colour/ColourLists.h"
 
 #include "colour/MersenneTwister.h"
 
@@ -13,13 +14,6 @@ namespace {
 
 const float kNaN = std::numeric_limits<float>::quiet_NaN();
 const float kInf = std::numeric_limits<float>::infinity();
-
-MColorArray listOf(std::initializer_list<MColor> colours)
-{
-    MColorArray list;
-    for (const MColor& c : colours) list.append(c);
-    return list;
-}
 
 // Exact comparison, channel by channel; NaN matches NaN.
 void expectSameFloat(float actual, float expected, const char* channel)
