@@ -23,7 +23,8 @@ struct LoadedPlugin {
     std::string path;
     void* handle = nullptr;
     EntryPoint uninitialize = nullptr;
-    PluginUI ui;
+    bool identityRecorded = false;
+    PluginIdentity identity;
 };
 
 std::vector<LoadedPlugin>& loaded()
@@ -198,8 +199,25 @@ MStatus recordPluginUI(const PluginUI& ui)
 {
     LoadedPlugin* plugin = findLoaded(entryPointPlugin());
     if (!plugin) return MStatus::kFailure;
-    plugin->ui = ui;
+    plugin->identity.ui = ui;
     return MStatus::kSuccess;
+}
+
+void recordPluginIdentity(const MString& vendor, const MString& version)
+{
+    LoadedPlugin* plugin = findLoaded(entryPointPlugin());
+    if (!plugin || plugin->identityRecorded) return;
+    plugin->identity.vendor = vendor;
+    plugin->identity.version = version;
+    plugin->identityRecorded = true;
+}
+
+bool loadedPluginIdentity(const std::string& name, PluginIdentity& identity)
+{
+    const LoadedPlugin* plugin = findLoaded(name);
+    if (!plugin) return false;
+    identity = plugin->identity;
+    return true;
 }
 
 void shutdownHost()

@@ -28,6 +28,18 @@ struct PluginUI {
 // Records the interface procedures of the plug-in whose entry point is running.
 MStatus recordPluginUI(const PluginUI& ui);
 
+// What a loaded plug-in told the host about itself: the vendor and version of the first
+// MFnPlugin made while it loaded, and its interface procedures.
+struct PluginIdentity {
+    MString vendor, version;
+    PluginUI ui;
+};
+// Records vendor and version for the plug-in whose entry point is running, unless already
+// recorded (the function set made while unloading says "Unknown").
+void recordPluginIdentity(const MString& vendor, const MString& version);
+// False when no plug-in of that name is loaded.
+bool loadedPluginIdentity(const std::string& name, PluginIdentity& identity);
+
 // At the end of a run: flushes the undo queue, deletes the nodes of plug-in types and unloads
 // every plug-in, newest first.
 void shutdownHost();

@@ -4,9 +4,11 @@
 #include "mel/PluginNodeTypes.h"
 #include "mel/Plugins.h"
 
-MFnPlugin::MFnPlugin(MObject&, const char*, const char*, const char*, MStatus* status)
+MFnPlugin::MFnPlugin(MObject&, const char* vendor, const char* version, const char*, MStatus* status)
 {
-    if (status) *status = mayahost::pluginInEntryPoint().empty() ? MStatus::kFailure : MStatus::kSuccess;
+    const bool inEntryPoint = !mayahost::pluginInEntryPoint().empty();
+    if (inEntryPoint) mayahost::recordPluginIdentity(vendor ? vendor : "", version ? version : "");
+    if (status) *status = inEntryPoint ? MStatus::kSuccess : MStatus::kFailure;
 }
 
 MStatus MFnPlugin::registerCommand(const MString& commandName, MCreatorFunction creatorFunction,

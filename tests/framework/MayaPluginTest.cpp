@@ -1,9 +1,11 @@
 #include "framework/MayaPlugin.h"
 
 #include "SceneFixture.h"
+#include "mel/Plugins.h"
 
 #include <maya/MGlobal.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,21 @@ TEST_F(MayaPluginTest, MessagesCarryTheShortName)
     plugin.warning("server unreachable");
     EXPECT_EQ(out.str(), "TNP: loaded\n");
     EXPECT_EQ(err.str(), "// Warning: TNP: server unreachable\n");
+}
+
+// The host keeps the vendor and the version text of the function set made while loading: the
+// version, the module's build date ("Mmm dd yyyy", day padded with a blank) and its build time.
+TEST_F(MayaPluginTest, LoadingHandsTheHostVendorAndVersionText)
+{
+    ASSERT_TRUE(MGlobal::executeCommand("loadPlugin \"" FRAMEWORK_PLUGIN_A "\""));
+    mayahost::PluginIdentity identity;
+    ASSERT_TRUE(mayahost::loadedPluginIdentity("fwPluginA", identity));
+    MGlobal::executeCommand("unloadPlugin fwPluginA");
+
+    EXPECT_EQ(identity.vendor, "Tintara tests");
+    const std::regex versionText("1\\.0, (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [ 123][0-9] [0-9]{4} @ "
+                                 "[0-2][0-9]:[0-5][0-9]:[0-5][0-9]");
+    EXPECT_TRUE(std::regex_match(identity.version.asChar(), versionText)) << identity.version;
 }
 
 }  // namespace

@@ -17,8 +17,9 @@ typedef MStatus (*MInitializeFunction)();
 // belong to the plug-in whose entry point is running.
 class MFnPlugin {
 public:
-    // The vendor, version and required API version are taken and not kept: a batch host shows
-    // no plug-in information. Fails outside a plug-in's entry point.
+    // The vendor and version of the first function set made while a plug-in loads are kept as
+    // the plug-in's identity; the required API version is not checked. Fails outside a
+    // plug-in's entry point.
     MFnPlugin(MObject& object, const char* vendor = "Unknown", const char* version = "Unknown",
               const char* requiredApiVersion = "Any", MStatus* status = nullptr);
 
