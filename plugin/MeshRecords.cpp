@@ -1,0 +1,31 @@
+#include "plugin/MeshRecords.h"
+
+#include <maya/MFnMesh.h>
+
+MeshData::MeshData(const MDagPath& shapePath) : path(shapePath) { reloadMesh(); }
+
+MeshData::~MeshData()
+{
+    delete meshFn;
+    meshFn = nullptr;
+    clearLayers();
+}
+
+void MeshData::reloadMesh()
+{
+    delete meshFn;
+    meshFn = new MFnMesh(path);
+    meshFn->getCurrentColorSetName(savedColourSet);
+    readColourSet = savedColourSet;
+}
+
+void MeshData::clearLayers()
+{
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) delete *layer;
+    layers.clear();
+    activeLayer = nullptr;
+}
+
+VertexColourJob::VertexColourJob(MeshData* mesh) : mesh(mesh) {}
+
+VertexColourJob::~VertexColourJob() = default;
