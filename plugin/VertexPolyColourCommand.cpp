@@ -1,6 +1,102 @@
 #include "plugin/VertexPolyColourCommand.h"
 
+#include <maya/MFnDagNode.h>
 #include <maya/MFnMesh.h>
+#include <maya/MItSelectionList.h>
+#include <maya/MPlug.h>
+#include <maya/MPlugArray.h>
+#include <maya/MStringArray.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// The node kind taken besides transforms and meshes; its number lies 134 places after kMesh.
+constexpr MFn::Type kThirdNodeKind = static_cast<MFn::Type>(MFn::kMesh + 134);
+// Two further component kinds that are gathered like the others (their jobs read nothing).
+constexpr MFn::Type kFurtherComponentA = static_cast<MFn::Type>(539);
+constexpr MFn::Type kFurtherComponentB = static_cast<MFn::Type>(803);
+
+bool isGatheredNode(const MObject& node)
+{
+    return node.hasFn(MFn::kTransform) || node.hasFn(kThirdNodeKind) || node.hasFn(MFn::kMesh);
+}
+
+bool isGatheredComponent(MFn::Type kind)
+{
+    switch (kind) {
+    case MFn::kMeshEdgeComponent:
+    case MFn::kMeshPolygonComponent:
+    case MFn::kMeshVertComponent:
+    case MFn::kMeshVtxFaceComponent:
+    case kFurtherComponentA:
+    case kFurtherComponentB:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The worker of each operation code; a code without one (a refresh, or one the blend stages
+// serve) runs none.
+void runOperation(VertexPolyColourCommand& command)
+{
+    switch (command.operation) {
+    case OpStoreSource: command.storeAllInNode(true); break;
+    case OpDeleteNode: command.deleteAllNodes(); break;
+    case OpStoreDest: command.storeAllInNode(false); break;
+    case OpStatistics: command.colourStatistics(); break;
+    case OpSampleAtPoint: command.sampleAtPoint(); break;
+    case OpSmooth:
+    case OpSharpen:
+    case OpErode:
+    case OpDilate:
+    case OpInvert:
+    case OpNormalAgreement:
+    case OpTexture3D: command.applyFilterOperation(); break;
+    case OpOffsetRgba: command.offsetRgba(); break;
+    case OpOffsetHsv: command.offsetHsv(); break;
+    case OpLevels: command.levelsColours(); break;
+    case OpBrightnessContrast: command.brightnessContrast(); break;
+    case OpPosterize: command.posterizeColours(); break;
+    case OpClamp: command.clampColours(); break;
+    case OpNoise: command.noiseColours(); break;
+    case OpThreshold: command.thresholdColours(); break;
+    case OpSetRgba: command.setRgba(); break;
+    case OpSetHsv: command.setHsv(); break;
+    case OpGradient: command.gradientColours(); break;
+    case OpCopyChannel: command.copyChannel(); break;
+    case OpSwapChannels: command.swapChannels(); break;
+    case OpRandom: command.randomColours(); break;
+    case OpSetFromArray: command.setFromColourArray(); break;
+    case OpNormalToColour:
+        for (VertexColourJob* job : command.jobs) command.normalToColour(*job);
+        break;
+    case OpNormalise: command.normaliseColours(); break;
+    case OpAveragePerFace:
+        for (VertexColourJob* job : command.jobs) command.averagePerFace(*job);
+        break;
+    case OpUVToColour:
+        for (VertexColourJob* job : command.jobs) command.uvToColour(*job);
+        break;
+    case OpPositionToColour:
+        for (VertexColourJob* job : command.jobs) command.positionToColour(*job);
+        break;
+    default: break;
+    }
+}
+
+// Makes every mesh's saved colour set current again, recorded in one modifier when undoable
+// (also when no mesh was gathered). It is the last modifier of a run.
+void restoreCurrentColourSets(VertexPolyColourCommand& command)
+{
+    MDGModifier* restore = command.undoable ? new MDGModifier : nullptr;
+    for (MeshData* mesh : command.meshes) mesh->meshFn->setCurrentColorSetName(mesh->savedColourSet, restore);
+    if (restore != nullptr) command.undoList.push_back(restore);
+}
+
+}  // namespace
 
 // ======================================================================================
 // Object, undo and redo
@@ -49,37 +145,99 @@ void VertexPolyColourCommand::displayInfoText(const MString& text) { MPxCommand:
 
 MStatus VertexPolyColourCommand::doIt(const MArgList& args)
 {
-    // TODO: the invocation (save selection, parse, execute, restore selection, profile).
-    (void)args;
-    return MStatus::kFailure;
+    MStatus result = MStatus::kSuccess;
+    times = StageTimes{};
+    totalTimer.start();
+    stageTimer.start();
+    saveSelection();
+    result = parseAndReportErrors(args);
+    times.parseMs = stageTimer.elapsedMs();
+    if (result == MStatus::kSuccess) result = execute();
+    // The history command may have changed the selection; only the gather step sets the flag.
+    if (historyCreated) restoreSelection();
+    reportProfile();
+    return result;
 }
 
 MStatus VertexPolyColourCommand::execute()
 {
-    // TODO: the stages in their order.
+    stageTimer.start();
+    gatherSelection(savedActiveList);
+    loadLayers();
+    times.loadMs = stageTimer.elapsedMs();
+    stageTimer.start();
+
+    if (readStage) readColours();
+    times.gatherMs = stageTimer.elapsedMs();
+    stageTimer.start();
+
+    if (verbose) displayInfoText(MString("Operation: ") + MString(std::to_string(operation).c_str()));
+    runOperation(*this);
+    times.processMs = stageTimer.elapsedMs();
+
+    if (blendAndApplyStage) {
+        stageTimer.start();
+        if (blendModeStage) applyBlendMode();
+        // A NaN amount is not 1 either, so it runs the stage.
+        if (!(masterBlend == 1.0f)) applyMasterBlend();
+        times.blendMs = stageTimer.elapsedMs();
+    }
+    stageTimer.start();
+
+    if (blendAndApplyStage) {
+        if (channelMask != AllRgba) {
+            for (VertexColourJob* job : jobs) applyChannelMask(*job);
+        }
+        if (nodeWriteDest) {
+            storeAllInNode(false);
+        } else {
+            applyAll();
+        }
+    }
+    if (compositeStage) compositeAllLayers();
+    restoreCurrentColourSets(*this);
+    times.applyMs = stageTimer.elapsedMs();
     return MStatus::kSuccess;
 }
 
 MStatus VertexPolyColourCommand::parseAndReportErrors(const MArgList& args)
 {
-    // TODO: parseArgs; show its error text with displayError.
-    (void)args;
+    const char* error = parseArgs(*this, args);
+    if (error == nullptr) return MStatus::kSuccess;
+    displayError(MString(error));
     return MStatus::kFailure;
 }
 
 void VertexPolyColourCommand::reportProfile()
 {
-    // TODO: totalMs and the PROFILE line.
+    times.totalMs = totalTimer.elapsedMs();
+    if (!verbose) return;
+    const float framesPerSecond = 1.0f / (times.totalMs * 0.001f);
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "PROFILE   Parse: %.2fms    Load: %.2fms    Gather: %.2fms    Process: %.2fms    "
+                  "Blend: %.2fms    Apply: %.2fms    Refresh: %.2fms    TotalTime: %.2fms    FPS: %.2f",
+                  static_cast<double>(times.parseMs), static_cast<double>(times.loadMs),
+                  static_cast<double>(times.gatherMs), static_cast<double>(times.processMs),
+                  static_cast<double>(times.blendMs), static_cast<double>(times.applyMs),
+                  static_cast<double>(times.refreshMs), static_cast<double>(times.totalMs),
+                  static_cast<double>(framesPerSecond));
+    displayInfoText(line);
 }
 
 void VertexPolyColourCommand::saveSelection()
 {
-    // TODO: selection mode, active list, hilite list.
+    savedSelectionMode = MGlobal::selectionMode();
+    MGlobal::getActiveSelectionList(savedActiveList);
+    MGlobal::getHiliteList(savedHiliteList);
 }
 
 void VertexPolyColourCommand::restoreSelection()
 {
-    // TODO: clear, mode, hilite list, active list.
+    MGlobal::clearSelectionList();
+    MGlobal::setSelectionMode(savedSelectionMode);
+    MGlobal::setHiliteList(savedHiliteList);
+    MGlobal::setActiveSelectionList(savedActiveList, MGlobal::kReplaceList);
 }
 
 // ======================================================================================
@@ -88,29 +246,77 @@ void VertexPolyColourCommand::restoreSelection()
 
 void VertexPolyColourCommand::gatherSelection(const MSelectionList& selection)
 {
-    // TODO: meshes and jobs from the selection, then the construction-history step.
-    (void)selection;
+    for (MItSelectionList item(selection); !item.isDone(); item.next()) {
+        MDagPath path;
+        MObject component;
+        item.getDagPath(path, component);
+        if (!isGatheredNode(path.node())) continue;
+        if (component.isNull() || operation == OpCompositeOnly) {
+            path.extendToShape();
+            addMeshComponent(path, MObject::kNullObj);
+        } else if (isGatheredComponent(component.apiType())) {
+            path.extendToShape();
+            addMeshComponent(path, component);
+        }
+    }
+
+    for (MeshData* mesh : meshes) {
+        if (hasHistory(mesh->path)) continue;
+        historyCreated = true;
+        MGlobal::executeCommand(MString("polySmooth -divisions 0 ") + mesh->meshFn->fullPathName(), false, false);
+        mesh->reloadMesh();
+        // The reload reads the current set again; a forced read set stays in force.
+        if (forceReadColourSet.length() != 0 && hasColourSet(*mesh->meshFn, forceReadColourSet))
+            mesh->readColourSet = forceReadColourSet;
+    }
 }
 
 void VertexPolyColourCommand::addMeshComponent(const MDagPath& shapePath, const MObject& component)
 {
-    // TODO: find or create the MeshData, forced colour sets, the job.
-    (void)shapePath;
-    (void)component;
+    // Keyed by full path, so each instance of a shape is a mesh of its own.
+    const MString fullPath = shapePath.fullPathName();
+    MeshData* mesh = nullptr;
+    for (MeshData* candidate : meshes) {
+        if (candidate->path.fullPathName() == fullPath) {
+            mesh = candidate;
+            break;
+        }
+    }
+    if (mesh == nullptr) {
+        mesh = new MeshData(shapePath);
+        meshes.push_back(mesh);
+    }
+
+    if (forceReadColourSet.length() != 0) {
+        if (!hasColourSet(*mesh->meshFn, forceReadColourSet)) return;
+        mesh->readColourSet = forceReadColourSet;
+    }
+    if (forceWriteColourSet.length() != 0) {
+        if (!hasColourSet(*mesh->meshFn, forceWriteColourSet)) return;
+        mesh->writeColourSet = forceWriteColourSet;
+    }
+
+    VertexColourJob* job = new VertexColourJob(mesh);
+    job->component = component;
+    jobs.push_back(job);
 }
 
 bool VertexPolyColourCommand::hasHistory(const MDagPath& shapePath)
 {
-    // TODO: inMesh has an incoming connection.
-    (void)shapePath;
-    return false;
+    const MFnDagNode node(shapePath.node());
+    const MPlug inMesh = node.findPlug("inMesh", true);
+    MPlugArray sources;
+    inMesh.connectedTo(sources, true, false);
+    return sources.length() != 0;
 }
 
 bool VertexPolyColourCommand::hasColourSet(MFnMesh& meshFn, const MString& setName)
 {
-    // TODO: exact name match among the mesh's colour sets.
-    (void)meshFn;
-    (void)setName;
+    MStringArray setNames;
+    meshFn.getColorSetNames(setNames);
+    for (unsigned int i = 0; i < setNames.length(); ++i) {
+        if (setNames[i] == setName) return true;
+    }
     return false;
 }
 

@@ -11,18 +11,25 @@
 
 void VertexPolyColourCommand::applyBlendMode()
 {
-    // TODO: blendColours of dstColors over srcColors for every job.
+    for (VertexColourJob* job : jobs) blendColours(blendMode, job->srcColors, job->dstColors, blendAmount);
 }
 
 void VertexPolyColourCommand::applyMasterBlend()
 {
-    // TODO: blendReplace of dstColors over srcColors by masterBlend for every job.
+    for (VertexColourJob* job : jobs) blendReplace(job->srcColors, job->dstColors, masterBlend);
 }
 
 void VertexPolyColourCommand::applyChannelMask(VertexColourJob& job)
 {
-    // TODO: channels outside channelMask back from srcColors.
-    (void)job;
+    const unsigned int count = job.srcColors.length();
+    for (unsigned int i = 0; i < count; ++i) {
+        const MColor& source = job.srcColors[i];
+        MColor& result = job.dstColors[i];
+        if ((channelMask & Red) == 0) result.r = source.r;
+        if ((channelMask & Green) == 0) result.g = source.g;
+        if ((channelMask & Blue) == 0) result.b = source.b;
+        if ((channelMask & Alpha) == 0) result.a = source.a;
+    }
 }
 
 // ======================================================================================
