@@ -227,13 +227,21 @@ TEST_F(ProfileLineTest, VerboseRunEndsWithTheProfileLine)
 
 TEST_F(ProfileLineTest, ParsingErrorStillShowsTheProfileLineWithoutStages)
 {
-    for (const char* code : {"902", "-1"}) {
-        SCOPED_TRACE(code);
+    const struct {
+        const char* flags;
+        const char* error;
+    } cases[] = {
+        {"-op 902", "Invalid operation"},
+        {"-op -1", "Invalid operation"},
+        {"-fc 4", "Invalid forced component type"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flags);
         out.str("");
         err.str("");
-        EXPECT_FALSE(MGlobal::executeCommand(MString("QM_VertexPolyColour -vb -op ") + code));
+        EXPECT_FALSE(MGlobal::executeCommand(MString("QM_VertexPolyColour -vb ") + c.flags));
         EXPECT_TRUE(std::regex_match(out.str(), std::regex(profilePattern("0\\.00", "0\\.00")))) << out.str();
-        EXPECT_NE(err.str().find("// Error: Invalid operation\n"), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find(std::string("// Error: ") + c.error + "\n"), std::string::npos) << err.str();
     }
 }
 
