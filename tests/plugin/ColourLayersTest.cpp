@@ -227,4 +227,167 @@ TEST_F(ColourLayersTest, RepeatedActiveLayerSwitchesOncePerRecord)
     }
 }
 
+// Compositing fixture: sets base, mid (never painted) and top; top is see-through at vertex 0.
+class CompositeTest : public ColourLayersTest {
+protected:
+    void SetUp() override
+    {
+        ColourLayersTest::SetUp();
+        addSet("base", {kBase});
+        addSet("mid");
+        addSet("top", {MColor(1.0f, 1.0f, 1.0f, 0.0f), kTop, kTop, kTop, kTop, kTop, kTop, kTop, kTop});
+        addSet("TNP_MasterComp");
+        layerAttributes({"base", "mid", "top"}, "base,mid,top", "");
+    }
+    // Loads the layers and composites one job (the whole mesh, or the given vertices).
+    void composite(VertexPolyColourCommand& command, const std::vector<int>& vertices = {})
+    {
+        addMesh(command);
+        command.loadLayers();
+        addJob(command, vertices);
+        command.compositeAllLayers();
+    }
+    static MColorArray repeated(const MColor& colour, const MColor& first)
+    {
+        MColorArray colours(9, colour);
+        colours[0] = first;
+        return colours;
+    }
+
+    const MColor kBase{0.25f, 0.5f, 0.75f, 0.5f};
+    const MColor kTop{0.75f, 0.25f, 0.5f, 1.0f};
+    const MColor kUnset{-1.0f, -1.0f, -1.0f, -1.0f};
+};
+
+// The bottom visible layer enters unchanged whatever its mode and amount (unset colours become
+// opaque black); each later visible layer is blended over the composite and mixed in by its
+// own alpha, the composite keeping the larger alpha.
+TEST_F(CompositeTest, VisibleLayersAreLaidBottomToTop)
+{
+    const MColor grey(0.37f, 0.37f, 0.37f, 1.0f);
+    struct Case {
+        const char* label;
+        std::vector<std::string> settings;  // setAttr arguments on polySurface1
+        MColorArray master;
+    };
+    const std::vector<Case> cases = {
+        {"bottom only, add at 50", {"TNP_LayerOrder -type string base", "TNP_Layer_base_BlendMode -type string add",
+                                    "TNP_Layer_base_BlendAmount 50"},
+         MColorArray(9, kBase)},
+        {"unset bottom, half-transparent replace over it", {"TNP_LayerOrder -type string mid,base"},
+         MColorArray(9, MColor(0.125f, 0.25f, 0.375f, 1.0f))},
+        {"replace at 100, hidden middle", {"TNP_Layer_mid_Visible 0"}, repeated(kTop, kBase)},
+        {"upper at amount 0", {"TNP_Layer_mid_Visible 0", "TNP_Layer_top_BlendAmount 0"}, MColorArray(9, kBase)},
+        {"upper add at 50",
+         {"TNP_Layer_mid_Visible 0", "TNP_Layer_top_BlendMode -type string add", "TNP_Layer_top_BlendAmount 50"},
+         repeated(MColor(0.625f, 0.625f, 0.875f, 0.75f), kBase)},
+        {"all hidden", {"TNP_Layer_base_Visible 0", "TNP_Layer_mid_Visible 0", "TNP_Layer_top_Visible 0"},
+         MColorArray(9, grey)},
+        {"no layer order", {}, MColorArray(9, grey)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        SetUp();
+        if (c.settings.empty()) run("deleteAttr polySurface1.TNP_LayerOrder");
+        for (const std::string& setting : c.settings) run("setAttr polySurface1." + setting);
+        VertexPolyColourCommand command;
+        composite(command);
+        EXPECT_EQ(setColours("TNP_MasterComp"), c.master);
+        EXPECT_EQ(setColours("base"), MColorArray(9, kBase));
+        EXPECT_EQ(setColours("mid"), MColorArray(9, kUnset));
+    }
+}
+
+// Only the job's items are written; the saved set is current again afterwards, and undo takes
+// the composite and the switches back.
+TEST_F(CompositeTest, WritesTheJobsItemsAndUndoes)
+{
+    VertexPolyColourCommand command;
+    MeshData& mesh = addMesh(command);
+    run("setAttr polySurface1.TNP_Layer_Active -type string top");
+    command.loadLayers();
+    ASSERT_EQ(currentSet(), "top");
+    addJob(command, {4, 0});
+    command.compositeAllLayers();
+
+    MColorArray expected(9, kUnset);
+    expected[0] = kBase;
+    expected[4] = kTop;
+    EXPECT_EQ(setColours("TNP_MasterComp"), expected);
+    EXPECT_EQ(currentSet(), "base");
+    EXPECT_EQ(mesh.readColourSet, "base");
+
+    command.undoIt();
+    EXPECT_EQ(setColours("TNP_MasterComp"), MColorArray(9, kUnset));
+    EXPECT_EQ(currentSet(), "base");
+    command.redoIt();
+    EXPECT_EQ(setColours("TNP_MasterComp"), expected);
+    command.undoIt();
+
+    // Without undo the same composite is written and nothing is recorded.
+    VertexPolyColourCommand noUndo;
+    noUndo.undoable = false;
+    composite(noUndo, {4, 0});
+    EXPECT_EQ(setColours("TNP_MasterComp"), expected);
+    EXPECT_TRUE(noUndo.undoList.empty());
+}
+
+// Only the exact view mode "Active Layer" turns compositing off.
+TEST_F(CompositeTest, ActiveLayerViewModeSkipsCompositing)
+{
+    for (const char* mode : {"Active Layer", "active layer", "Final Composite", ""}) {
+        SCOPED_TRACE(mode);
+        SetUp();
+        out.str("");
+        MGlobal::setOptionVarValue("QM_TNP_Layers_ViewMode", mode);
+        VertexPolyColourCommand command;
+        command.verbose = true;
+        composite(command);
+        const bool off = std::string(mode) == "Active Layer";
+        EXPECT_EQ(setColours("TNP_MasterComp"), off ? MColorArray(9, kUnset) : repeated(kTop, kBase));
+        EXPECT_EQ(command.undoList.empty(), off);
+        EXPECT_EQ(out.str(), off ? "" : "CompositeLayers: base\n");
+    }
+}
+
+// The master composite can be another set, named by the option variable.
+TEST_F(CompositeTest, FinalLayerNameOptionNamesTheTargetSet)
+{
+    addSet("final");
+    MGlobal::setOptionVarValue("QM_TNP_Final_Layer_Name", "final");
+    VertexPolyColourCommand command;
+    composite(command);
+    EXPECT_TRUE(command.meshes[0]->isLayered);
+    EXPECT_EQ(setColours("final"), repeated(kTop, kBase));
+    EXPECT_EQ(setColours("TNP_MasterComp"), MColorArray(9, kUnset));
+}
+
+// When the master composite cannot be made current the failure is reported and no set is
+// written, so the layer that is current at that moment keeps its colours.
+TEST_F(CompositeTest, MissingMasterSetIsReportedAndNothingIsOverwritten)
+{
+    VertexPolyColourCommand command;
+    addMesh(command);
+    command.loadLayers();
+    addJob(command);
+    MGlobal::setOptionVarValue("QM_TNP_Final_Layer_Name", "missing");
+    testing::internal::CaptureStderr();
+    command.compositeAllLayers();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors.rfind("\nAPI error detected in .\\VertexPolyColourCommand_Layers at line 260\n", 0), 0u) << errors;
+    EXPECT_EQ(setColours("top"), repeated(kTop, MColor(1.0f, 1.0f, 1.0f, 0.0f)));
+    EXPECT_EQ(currentSet(), "base");
+}
+
+// A layer whose set does not exist leaves no list of its own to lay over the composite.
+TEST_F(CompositeTest, LayerWithoutAColourSetDoesNotBreakCompositing)
+{
+    run("setAttr polySurface1.TNP_LayerOrder -type string ghost,top");
+    VertexPolyColourCommand command;
+    testing::internal::CaptureStderr();
+    composite(command);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(setColours("top"), repeated(kTop, MColor(1.0f, 1.0f, 1.0f, 0.0f)));
+}
+
 }  // namespace
