@@ -3,6 +3,14 @@
 
 #include "plugin/VertexPolyColourCommand.h"
 
+#include "colour/ColourStatistics.h"
+#include "colour/FillOperations.h"
+#include "colour/MersenneTwister.h"
+#include "colour/RandomOperations.h"
+#include "colour/ToneAdjustments.h"
+
+#include <maya/MDistance.h>
+#include <maya/MFloatArray.h>
 #include <maya/MFnDoubleIndexedComponent.h>
 #include <maya/MFnMesh.h>
 #include <maya/MFnSingleIndexedComponent.h>
@@ -10,7 +18,15 @@
 #include <maya/MItMeshFaceVertex.h>
 #include <maya/MItMeshPolygon.h>
 #include <maya/MItMeshVertex.h>
+#include <maya/MPoint.h>
 #include <maya/MRampAttribute.h>
+#include <maya/MSpace.h>
+#include <maya/MVector.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 // ======================================================================================
 // Blend and channel-mask stages
@@ -336,79 +352,255 @@ void VertexPolyColourCommand::readMeshAsFaceVertices(VertexColourJob& job)
 // Operation workers
 // ======================================================================================
 
+namespace {
+
+using ChannelRangeFunction = void (*)(MColorArray&, ChannelMask, float, float);
+using HsvRangeFunction = void (*)(MColorArray&, float, float, float, float, float, float);
+
+// The per-channel step for Red, Green, Blue and Alpha in that order, each whose bit is in
+// channels, with that channel's (min, max); then the HSV step with all three hue, saturation
+// and value ranges when any of those bits is in channels.
+void applyChannelRanges(MColorArray& colours, ChannelMask channels, const float (&ranges)[7][2],
+                        ChannelRangeFunction channelStep, HsvRangeFunction hsvStep)
+{
+    const ChannelMask rgbaBits[4] = {Red, Green, Blue, Alpha};
+    for (int k = 0; k < 4; ++k) {
+        if ((channels & rgbaBits[k]) != 0) channelStep(colours, rgbaBits[k], ranges[k][0], ranges[k][1]);
+    }
+    if ((channels & AllHsv) != 0) {
+        hsvStep(colours, ranges[4][0], ranges[4][1], ranges[5][0], ranges[5][1], ranges[6][0], ranges[6][1]);
+    }
+}
+
+float amountIfGiven(ChannelMask given, ChannelMask bit, float amount) { return (given & bit) != 0 ? amount : 0.0f; }
+
+bool isWholeMesh(const VertexColourJob& job) { return job.component.isNull(); }
+
+bool isPolygonComponent(const VertexColourJob& job)
+{
+    return job.component.apiType() == MFn::kMeshPolygonComponent;
+}
+
+// Four draws in the order r, g, b, a.
+Rgba drawRgba()
+{
+    Rgba drawn;
+    drawn.r = randomGenerator.nextUnit();
+    drawn.g = randomGenerator.nextUnit();
+    drawn.b = randomGenerator.nextUnit();
+    drawn.a = randomGenerator.nextUnit();
+    return drawn;
+}
+
+// Three draws in the order h, s, v, each left as drawn (0..1); alpha 0.
+HsvColour drawHsv()
+{
+    HsvColour drawn;
+    drawn.h = randomGenerator.nextUnit();
+    drawn.s = randomGenerator.nextUnit();
+    drawn.v = randomGenerator.nextUnit();
+    drawn.a = 0.0f;
+    return drawn;
+}
+
+// (u * 2 - 1) * range.
+float signedOffset(float u, float range)
+{
+    const float centred = u * 2.0f - 1.0f;
+    return centred * range;
+}
+
+}  // namespace
+
 void VertexPolyColourCommand::offsetRgba()
 {
-    // TODO
+    for (VertexColourJob* job : jobs) addOffsetRgba(colourRgba, job->dstColors);
 }
 
 void VertexPolyColourCommand::offsetHsv()
 {
-    // TODO
+    for (VertexColourJob* job : jobs) addOffsetHsv(colourHsv, job->dstColors);
 }
 
 void VertexPolyColourCommand::levelsColours()
 {
-    // TODO
+    for (VertexColourJob* job : jobs) {
+        applyLevels(job->dstColors, levels[0], levels[1], levels[2], levels[3], levels[4]);
+    }
 }
 
 void VertexPolyColourCommand::brightnessContrast()
 {
-    // TODO
+    const bool rgbaStep = contrastRgba.r != 0.0f || contrastRgba.g != 0.0f || contrastRgba.b != 0.0f ||
+                          contrastRgba.a != 0.0f || brightness != 0.0f;
+    const bool hsvStep = contrastHsv[0] != 0.0f || contrastHsv[1] != 0.0f || contrastHsv[2] != 0.0f;
+    for (VertexColourJob* job : jobs) {
+        if (rgbaStep) {
+            applyContrastRgba(job->dstColors, contrastRgba.r, contrastRgba.g, contrastRgba.b, contrastRgba.a,
+                              brightness);
+        }
+        if (hsvStep) applyContrastHsv(job->dstColors, contrastHsv[0], contrastHsv[1], contrastHsv[2]);
+    }
 }
 
 void VertexPolyColourCommand::posterizeColours()
 {
-    // TODO
+    const float hue = amountIfGiven(posterizeHsv, Hue, posterizeAmount);
+    const float saturation = amountIfGiven(posterizeHsv, Saturation, posterizeAmount);
+    const float value = amountIfGiven(posterizeHsv, Value, posterizeAmount);
+    const float red = amountIfGiven(posterizeRgba, Red, posterizeAmount);
+    const float green = amountIfGiven(posterizeRgba, Green, posterizeAmount);
+    const float blue = amountIfGiven(posterizeRgba, Blue, posterizeAmount);
+    const float alpha = amountIfGiven(posterizeRgba, Alpha, posterizeAmount);
+    for (VertexColourJob* job : jobs) {
+        if (posterizeHsv != 0) applyPosterizeHsv(job->dstColors, hue, saturation, value);
+        if (posterizeRgba != 0) applyPosterizeRgba(job->dstColors, red, green, blue, alpha);
+    }
 }
 
 void VertexPolyColourCommand::clampColours()
 {
-    // TODO
+    for (VertexColourJob* job : jobs) {
+        applyChannelRanges(job->dstColors, clampChannels, clampRanges, clampChannel, clampHsv);
+    }
 }
 
 void VertexPolyColourCommand::noiseColours()
 {
-    // TODO
+    for (VertexColourJob* job : jobs) {
+        MColorArray& colours = job->dstColors;
+        if (isWholeMesh(*job)) {
+            // One offset for the whole mesh; drawn even when the job has no items.
+            if (rgbaGiven != 0) {
+                const Rgba u = drawRgba();
+                const Rgba offset{signedOffset(u.r, colourRgba.r), signedOffset(u.g, colourRgba.g),
+                                  signedOffset(u.b, colourRgba.b), signedOffset(u.a, colourRgba.a)};
+                addOffsetRgba(offset, colours);
+            }
+            if (hsvGiven != 0) {
+                const HsvColour u = drawHsv();
+                const HsvColour offset{signedOffset(u.h, colourHsv.h), signedOffset(u.s, colourHsv.s),
+                                       signedOffset(u.v, colourHsv.v), 0.0f};
+                addOffsetHsv(offset, colours);
+            }
+        } else if (isPolygonComponent(*job)) {
+            if (rgbaGiven != 0) noisePerFaceRgba(colourRgba, colours, job->faceStartList);
+            if (hsvGiven != 0) noisePerFaceHsv(colourHsv, colours, job->faceStartList);
+        } else {
+            if (rgbaGiven != 0) noisePerItemRgba(Rgba{0.0f, 0.0f, 0.0f, 0.0f}, colourRgba, colours);
+            if (hsvGiven != 0) noisePerItemHsv(HsvColour{0.0f, 0.0f, 0.0f, 0.0f}, colourHsv, colours);
+        }
+    }
 }
 
 void VertexPolyColourCommand::thresholdColours()
 {
-    // TODO
+    for (VertexColourJob* job : jobs) {
+        applyChannelRanges(job->dstColors, clampChannels, clampRanges, thresholdChannel, thresholdHsv);
+    }
 }
 
 void VertexPolyColourCommand::setRgba()
 {
-    // TODO
+    for (VertexColourJob* job : jobs) {
+        if (rgbaGiven == AllRgba) {
+            fillRgba(colourRgba, job->dstColors);
+        } else {
+            fillRgbaChannels(colourRgba, rgbaGiven, job->dstColors);
+        }
+    }
 }
 
 void VertexPolyColourCommand::setHsv()
 {
-    // TODO
+    for (VertexColourJob* job : jobs) {
+        if (hsvGiven == AllHsvAlpha) {
+            fillHsv(colourHsv, job->dstColors);
+        } else {
+            fillHsvChannels(colourHsv, hsvGiven, job->dstColors);
+        }
+    }
 }
 
 void VertexPolyColourCommand::copyChannel()
 {
-    // TODO
+    MFloatArray channel;
+    for (VertexColourJob* job : jobs) {
+        extractChannel(job->srcColors, channelSrc, channel);
+        insertChannel(job->dstColors, channelDst, channel);
+    }
 }
 
 void VertexPolyColourCommand::swapChannels()
 {
-    // TODO
+    MFloatArray source;
+    MFloatArray destination;
+    for (VertexColourJob* job : jobs) {
+        extractChannel(job->dstColors, channelSrc, source);
+        extractChannel(job->dstColors, channelDst, destination);
+        insertChannel(job->dstColors, channelDst, source);
+        insertChannel(job->dstColors, channelSrc, destination);
+    }
 }
 
 void VertexPolyColourCommand::randomColours()
 {
-    // TODO
+    for (VertexColourJob* job : jobs) {
+        MColorArray& colours = job->dstColors;
+        if (isWholeMesh(*job)) {
+            // One target for the whole mesh, all components drawn whatever the mask; drawn even
+            // when the job has no items.
+            if (rgbaGiven != 0) mixTowardRgba(drawRgba(), colourRgba, colours);
+            if (hsvGiven != 0) {
+                const HsvColour u = drawHsv();
+                const HsvColour target{u.h * 360.0f, u.s, u.v, 0.0f};
+                mixTowardHsv(target, colourHsv, colours);
+            }
+        } else if (isPolygonComponent(*job)) {
+            if (rgbaGiven != 0) randomisePerFaceRgba(colourRgba, colours, job->faceStartList);
+            if (hsvGiven != 0) randomisePerFaceHsv(colourHsv, colours, job->faceStartList);
+        } else {
+            if (rgbaGiven != 0) randomisePerItemRgba(rgbaGiven, colourRgba, colours);
+            if (hsvGiven != 0) randomisePerItemHsv(hsvGiven, colourHsv, colours);
+        }
+    }
 }
 
 void VertexPolyColourCommand::setFromColourArray()
 {
-    // TODO
+    std::uint64_t itemCount = 0;
+    for (const VertexColourJob* job : jobs) itemCount += job->dstColors.length();
+    if (itemCount * 4u != colorArray.length()) {
+        displayWarning("Number of colours didn't match up");
+        return;
+    }
+    unsigned int next = 0;
+    for (VertexColourJob* job : jobs) {
+        MColorArray& colours = job->dstColors;
+        const unsigned int count = colours.length();
+        for (unsigned int i = 0; i < count; ++i) {
+            const Rgba colour{static_cast<float>(colorArray[next]), static_cast<float>(colorArray[next + 1]),
+                              static_cast<float>(colorArray[next + 2]), static_cast<float>(colorArray[next + 3])};
+            colours[i] = toMColor(colour);
+            next += 4;
+        }
+    }
 }
 
 void VertexPolyColourCommand::normaliseColours()
 {
-    // TODO
+    for (VertexColourJob* job : jobs) {
+        MColorArray& colours = job->dstColors;
+        const unsigned int count = colours.length();
+        for (unsigned int i = 0; i < count; ++i) {
+            const MColor c = colours[i];
+            const float squares = c.r * c.r + c.g * c.g + c.b * c.b;
+            const float length = std::sqrt(squares);
+            if (length == 0.0f) continue;
+            const float scale = 1.0f / length;
+            colours[i] = toMColor(Rgba{c.r * scale, c.g * scale, c.b * scale, c.a});
+        }
+    }
 }
 
 // ======================================================================================
@@ -487,36 +679,214 @@ void VertexPolyColourCommand::sphericalGradient(VertexColourJob& job, MRampAttri
 // Query and geometry workers
 // ======================================================================================
 
+namespace {
+
+// One entry of the nearest-items table of sampleAtPoint.
+struct SampleSlot {
+    double distance;
+    MColor colour;
+};
+
+// Puts (distance, colour) into the first slot whose distance is greater, moving the later
+// slots one place down (the last one drops out). A distance that no slot exceeds, NaN among
+// them, is not kept.
+void insertSample(std::vector<SampleSlot>& slots, double distance, const MColor& colour)
+{
+    const size_t count = slots.size();
+    for (size_t s = 0; s < count; ++s) {
+        if (slots[s].distance > distance) {
+            for (size_t j = count - 1; j > s; --j) slots[j] = slots[j - 1];
+            slots[s] = SampleSlot{distance, colour};
+            return;
+        }
+    }
+}
+
+// The inverse-distance weight of a slot. When the nearest slot lies exactly at the point
+// (atPoint), its weight would be unbounded: the slots at distance 0 then share the whole weight
+// equally and the others get none.
+double sampleWeight(const SampleSlot& slot, bool atPoint)
+{
+    if (atPoint) return slot.distance == 0.0 ? 1.0 : 0.0;
+    return 1.0 / slot.distance;
+}
+
+// Whether the job has as many colours as positions; a job that has not is left out of the
+// point sampling.
+bool hasColourPerPosition(const VertexColourJob& job) { return job.positions.length() == job.srcColors.length(); }
+
+// (x - low) / extent, in single precision; an axis on which every position is equal (extent
+// 0) gives 0.
+float unitCoordinate(float x, float low, float extent)
+{
+    if (extent == 0.0f) return 0.0f;
+    const float offset = x - low;
+    return offset / extent;
+}
+
+// The normal's components narrowed to single precision, each mapped from -1..1 to 0..1.
+MColor normalColour(const MVector& normal)
+{
+    const float x = static_cast<float>(normal.x);
+    const float y = static_cast<float>(normal.y);
+    const float z = static_cast<float>(normal.z);
+    return toMColor(Rgba{x * 0.5f + 0.5f, y * 0.5f + 0.5f, z * 0.5f + 0.5f, 1.0f});
+}
+
+// Every colour from first to end - 1 := sum / count.
+void storeMean(MColorArray& colours, unsigned int first, unsigned int end, const Rgba& sum, unsigned int count)
+{
+    const float n = static_cast<float>(count);
+    const MColor mean = toMColor(Rgba{sum.r / n, sum.g / n, sum.b / n, sum.a / n});
+    for (unsigned int i = first; i < end; ++i) colours[i] = mean;
+}
+
+}  // namespace
+
 void VertexPolyColourCommand::colourStatistics()
 {
-    // TODO
+    for (const VertexColourJob* job : jobs) {
+        if (minmaxRGBA) {
+            minColour(job->srcColors, statMin);
+            maxColour(job->srcColors, statMax);
+        }
+        if (averageRGBA) sumColours(job->srcColors, statSum, statCount);
+        if (uniqueColours) collectUniqueColours(job->srcColors, statUniqueColours);
+    }
+    if (minmaxRGBA) {
+        const Rgba bounds[2] = {statMin, statMax};
+        for (const Rgba& c : bounds) {
+            appendToResult(static_cast<double>(c.r));
+            appendToResult(static_cast<double>(c.g));
+            appendToResult(static_cast<double>(c.b));
+            appendToResult(static_cast<double>(c.a));
+        }
+    }
+    if (averageRGBA) {
+        const double count = static_cast<double>(statCount);
+        for (int k = 0; k < 4; ++k) {
+            const double opaqueBlack = k == 3 ? 1.0 : 0.0;
+            appendToResult(statCount != 0 ? statSum[k] / count : opaqueBlack);
+        }
+    }
+    if (uniqueColours) appendToResult(static_cast<int>(statUniqueColours.length()));
 }
 
 void VertexPolyColourCommand::sampleAtPoint()
 {
-    // TODO
+    const MPoint point(MDistance::uiToInternal(samplePoint[0]), MDistance::uiToInternal(samplePoint[1]),
+                       MDistance::uiToInternal(samplePoint[2]));
+
+    std::uint64_t itemCount = 0;
+    for (const VertexColourJob* job : jobs) {
+        if (hasColourPerPosition(*job)) itemCount += job->positions.length();
+    }
+    const std::uint64_t kept = numSamples < itemCount ? numSamples : itemCount;
+
+    std::vector<SampleSlot> slots(static_cast<size_t>(kept),
+                                  SampleSlot{static_cast<double>(FLT_MAX), MColor(0.0f, 0.0f, 0.0f, 0.0f)});
+    if (!slots.empty()) {
+        for (const VertexColourJob* job : jobs) {
+            if (!hasColourPerPosition(*job)) continue;
+            const unsigned int count = job->positions.length();
+            for (unsigned int k = 0; k < count; ++k) {
+                insertSample(slots, job->positions[k].distanceTo(point), job->srcColors[k]);
+            }
+        }
+    }
+
+    const bool atPoint = !slots.empty() && slots[0].distance == 0.0;
+    double totalWeight = 0.0;
+    for (const SampleSlot& slot : slots) totalWeight += sampleWeight(slot, atPoint);
+    float r = 0.0f, g = 0.0f, b = 0.0f, a = 0.0f;
+    for (const SampleSlot& slot : slots) {
+        const float h = static_cast<float>(sampleWeight(slot, atPoint) / totalWeight);
+        r = r + h * slot.colour.r;
+        g = g + h * slot.colour.g;
+        b = b + h * slot.colour.b;
+        a = a + h * slot.colour.a;
+    }
+    appendToResult(static_cast<double>(r));
+    appendToResult(static_cast<double>(g));
+    appendToResult(static_cast<double>(b));
+    appendToResult(static_cast<double>(a));
 }
 
 void VertexPolyColourCommand::normalToColour(VertexColourJob& job)
 {
-    // TODO
-    (void)job;
+    if (job.mesh == nullptr || job.mesh->meshFn == nullptr) return;
+    const MFnMesh& meshFn = *job.mesh->meshFn;
+    const MSpace::Space normalSpace = (space == "World" || space == "world") ? MSpace::kWorld : MSpace::kObject;
+    MColorArray& colours = job.dstColors;
+    if (job.itemKind == ItemKindVertex) {
+        const unsigned int count = job.vertexIndices.length();
+        if (count != colours.length()) return;
+        for (unsigned int i = 0; i < count; ++i) {
+            MVector normal;
+            meshFn.getVertexNormal(job.vertexIndices[i], normal, normalSpace);
+            colours[i] = normalColour(normal);
+        }
+        return;
+    }
+    const unsigned int count = job.vfFaceList.length();
+    if (count != colours.length() || count != job.vfVertList.length()) return;
+    for (unsigned int i = 0; i < count; ++i) {
+        MVector normal;
+        meshFn.getFaceVertexNormal(job.vfFaceList[i], job.vfVertList[i], normal, normalSpace);
+        colours[i] = normalColour(normal);
+    }
 }
 
 void VertexPolyColourCommand::averagePerFace(VertexColourJob& job)
 {
-    // TODO
-    (void)job;
+    const unsigned int count = job.faceStartList.length();
+    MColorArray& colours = job.dstColors;
+    if (job.vfFaceList.length() != count || colours.length() != count) return;
+    Rgba sum{0.0f, 0.0f, 0.0f, 0.0f};
+    unsigned int groupSize = 0;
+    unsigned int groupStart = 0;
+    for (unsigned int i = 0; i < count; ++i) {
+        const MColor c = colours[i];
+        if (job.faceStartList[i] != 0) {
+            if (groupSize > 0) storeMean(colours, groupStart, i, sum, groupSize);
+            sum = Rgba{c.r, c.g, c.b, c.a};
+            groupSize = 1;
+            groupStart = i;
+        } else {
+            sum = Rgba{sum.r + c.r, sum.g + c.g, sum.b + c.b, sum.a + c.a};
+            ++groupSize;
+        }
+    }
+    if (groupSize > 0) storeMean(colours, groupStart, count, sum, groupSize);
 }
 
 void VertexPolyColourCommand::uvToColour(VertexColourJob& job)
 {
-    // TODO
-    (void)job;
+    MColorArray& colours = job.dstColors;
+    const unsigned int count = colours.length();
+    if (job.uvs.length() != count) return;
+    for (unsigned int i = 0; i < count; ++i) colours[i] = toMColor(Rgba{job.uvs[i].x, job.uvs[i].y, 0.0f, 1.0f});
 }
 
 void VertexPolyColourCommand::positionToColour(VertexColourJob& job)
 {
-    // TODO
-    (void)job;
+    MColorArray& colours = job.dstColors;
+    const unsigned int count = colours.length();
+    if (job.positions.length() != count) return;
+    float low[3] = {FLT_MAX, FLT_MAX, FLT_MAX};
+    float high[3] = {-FLT_MAX, -FLT_MAX, -FLT_MAX};
+    for (unsigned int i = 0; i < count; ++i) {
+        for (unsigned int axis = 0; axis < 3; ++axis) {
+            const float x = static_cast<float>(job.positions[i][axis]);
+            low[axis] = x < low[axis] ? x : low[axis];
+            high[axis] = x > high[axis] ? x : high[axis];
+        }
+    }
+    const float extent[3] = {high[0] - low[0], high[1] - low[1], high[2] - low[2]};
+    for (unsigned int i = 0; i < count; ++i) {
+        const MPoint& p = job.positions[i];
+        colours[i] = toMColor(Rgba{unitCoordinate(static_cast<float>(p.x), low[0], extent[0]),
+                                   unitCoordinate(static_cast<float>(p.y), low[1], extent[1]),
+                                   unitCoordinate(static_cast<float>(p.z), low[2], extent[2]), 1.0f});
+    }
 }
