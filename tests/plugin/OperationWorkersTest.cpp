@@ -1,6 +1,5 @@
 #include "WorkerFixture.h"
 
-#include "colour/ColourStatistics.h"
 #include "colour/FillOperations.h"
 #include "colour/MersenneTwister.h"
 #include "colour/RandomOperations.h"
