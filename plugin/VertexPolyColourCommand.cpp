@@ -515,7 +515,7 @@ void VertexPolyColourCommand::applyJob(VertexColourJob& job, const MString* targ
         if (verbose) {
             MString text("Apply Vertices: ");
             text += job.vertexIndices.length();
-            MPxCommand::displayInfo(text);
+            displayInfoText(text);
         }
         status = meshFn.setVertexColors(job.dstColors, job.vertexIndices, writeModifier);
         if (!status) reportApiError(kApplySourceName, 401, status);
@@ -523,7 +523,7 @@ void VertexPolyColourCommand::applyJob(VertexColourJob& job, const MString* targ
         if (verbose) {
             MString text("Apply VertexFaces: ");
             text += job.vfVertList.length();
-            MPxCommand::displayInfo(text);
+            displayInfoText(text);
         }
         status = meshFn.setFaceVertexColors(job.dstColors, job.vfFaceList, job.vfVertList, writeModifier);
         if (!status) reportApiError(kApplySourceName, 475, status);

@@ -343,7 +343,7 @@ void VertexPolyColourCommand::readMeshAsFaceVertices(VertexColourJob& job)
         job.vfVertList[item] = faceVertexIt.vertId();
         job.vfFaceList[item] = faceVertexIt.faceId();
     }
-    if (verbose) MPxCommand::displayInfo(MString("ReadColorSet: ") + job.mesh->readColourSet);
+    if (verbose) displayInfoText(MString("ReadColorSet: ") + job.mesh->readColourSet);
     const MStatus status = job.mesh->meshFn->getFaceVertexColors(job.srcColors, readSetOf(job), nullptr);
     markUnsetOnFailure(status, job.srcColors, count);
 }

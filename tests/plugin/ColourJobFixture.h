@@ -85,15 +85,15 @@ protected:
 
     MeshData& addMesh()
     {
-        command.meshes.push_back(new MeshData(shape));
-        return *command.meshes.back();
+        command().meshes.push_back(new MeshData(shape));
+        return *command().meshes.back();
     }
     VertexColourJob& addJob(const MObject& component = MObject::kNullObj)
     {
-        MeshData* mesh = command.meshes.empty() ? &addMesh() : command.meshes.back();
-        command.jobs.push_back(new VertexColourJob(mesh));
-        command.jobs.back()->component = component;
-        return *command.jobs.back();
+        MeshData* mesh = command().meshes.empty() ? &addMesh() : command().meshes.back();
+        command().jobs.push_back(new VertexColourJob(mesh));
+        command().jobs.back()->component = component;
+        return *command().jobs.back();
     }
 
     static MObject singleComponent(MFn::Type kind, std::initializer_list<int> elements)
@@ -138,8 +138,12 @@ protected:
     MString currentSet() const { return MFnMesh(shape).currentColorSetName(); }
 
     MDagPath shape;
+
+    VertexPolyColourCommand& command() { return *owner; }
+    // Replaces the command object by a new one (the old one's records and modifiers go with it).
+    void freshCommand() { owner = std::make_unique<VertexPolyColourCommand>(); }
+
     std::unique_ptr<VertexPolyColourCommand> owner = std::make_unique<VertexPolyColourCommand>();
-    VertexPolyColourCommand& command = *owner;
 };
 
 #endif

@@ -97,10 +97,10 @@ TEST_F(ComponentReadersTest, ReadersFillTheItemListsInTheirOrder)
     for (const ReaderCase& c : kReaderCases) {
         for (const char* readSet : {"", "other"}) {
             SCOPED_TRACE(std::string(c.name) + ", readColourSet \"" + readSet + "\"");
-            command.componentMode = c.componentMode;
+            command().componentMode = c.componentMode;
             VertexColourJob& job = addJob(componentFor(c));
             job.mesh->readColourSet = readSet;
-            command.readComponentColours(job);
+            command().readComponentColours(job);
 
             const Expected& e = c.expected;
             const float tag = *readSet ? 0.75f : 0.25f;
@@ -126,28 +126,28 @@ TEST_F(ComponentReadersTest, ReadersFillTheItemListsInTheirOrder)
 
 TEST_F(ComponentReadersTest, WholeMeshAsFaceVerticesNamesTheReadSetWhenVerbose)
 {
-    command.componentMode = ItemKindFaceVertex;
+    command().componentMode = ItemKindFaceVertex;
     VertexColourJob& job = addJob();
 
-    command.readComponentColours(job);
+    command().readComponentColours(job);
     EXPECT_EQ(out.str(), "");
 
-    command.verbose = true;
+    command().verbose = true;
     job.mesh->readColourSet = "other";
-    command.readComponentColours(job);
+    command().readComponentColours(job);
     job.mesh->readColourSet = "";
-    command.readComponentColours(job);
+    command().readComponentColours(job);
     EXPECT_EQ(out.str(), "ReadColorSet: other\nReadColorSet: \n");
 }
 
 // A second read of the same job (as compositing does, once per layer) replaces the first.
 TEST_F(ComponentReadersTest, ReadingAgainOverwritesTheLists)
 {
-    command.componentMode = ItemKindFaceVertex;
+    command().componentMode = ItemKindFaceVertex;
     VertexColourJob& job = addJob(singleComponent(MFn::kMeshPolygonComponent, {0, 1}));
-    command.readComponentColours(job);
+    command().readComponentColours(job);
     job.mesh->readColourSet = "other";
-    command.readComponentColours(job);
+    command().readComponentColours(job);
 
     EXPECT_EQ(toVector(job.faceStartList), (std::vector<int>{1, 0, 0, 0, 1, 0, 0, 0}));
     expectSameColours(job.srcColors, cornerColours({0, 0, 0, 0, 1, 1, 1, 1}, {0, 1, 4, 3, 1, 2, 5, 4}, 0.75f));
@@ -163,9 +163,9 @@ TEST_F(ComponentReadersTest, UnsetColoursStayMarked)
     const MColor unset(-1.0f, -1.0f, -1.0f, -1.0f);
     for (const ReaderCase& c : kReaderCases) {
         SCOPED_TRACE(c.name);
-        command.componentMode = c.componentMode;
+        command().componentMode = c.componentMode;
         VertexColourJob& job = addJob(componentFor(c));
-        command.readComponentColours(job);
+        command().readComponentColours(job);
         ASSERT_EQ(job.srcColors.length(), job.vertexIndices.length());
         for (unsigned int i = 0; i < job.srcColors.length(); ++i) EXPECT_TRUE(sameColour(job.srcColors[i], unset));
     }
@@ -183,7 +183,7 @@ TEST_F(ComponentReadersTest, VertexFacesIndexTheCurrentSet)
 
     VertexColourJob& job = addJob(vertexFaceComponent({{4, 3}, {0, 0}}));
     job.mesh->readColourSet = "other";
-    command.readComponentColours(job);
+    command().readComponentColours(job);
 
     ASSERT_EQ(job.srcColors.length(), 2u);
     EXPECT_TRUE(sameColour(job.srcColors[0], cornerColour(3, 4, 0.75f)));
@@ -193,7 +193,7 @@ TEST_F(ComponentReadersTest, VertexFacesIndexTheCurrentSet)
 TEST_F(ComponentReadersTest, UnsupportedComponentKindWarnsAndLeavesTheJobEmpty)
 {
     VertexColourJob& job = addJob(singleComponent(MFn::kComponentKind539, {0, 1}));
-    command.readComponentColours(job);
+    command().readComponentColours(job);
 
     EXPECT_EQ(err.str(), "// Warning: Component selection type not supported\n");
     EXPECT_EQ(job.itemKind, ItemKindNone);
@@ -206,10 +206,10 @@ TEST_F(ComponentReadersTest, FailedWholeMeshReadKeepsTheListsParallel)
 {
     for (int mode : {ItemKindVertex, ItemKindFaceVertex}) {
         SCOPED_TRACE(mode);
-        command.componentMode = mode;
+        command().componentMode = mode;
         VertexColourJob& job = addJob();
         job.mesh->readColourSet = "missing";
-        command.readComponentColours(job);
+        command().readComponentColours(job);
         ASSERT_EQ(job.srcColors.length(), job.vertexIndices.length());
         EXPECT_TRUE(sameColour(job.srcColors[0], MColor(-1.0f, -1.0f, -1.0f, -1.0f)));
     }

@@ -21,9 +21,9 @@ protected:
     // A whole-mesh job read as vertex or face-vertex items, with new colours to write.
     VertexColourJob& readJob(ItemKind kind)
     {
-        command.componentMode = kind;
+        command().componentMode = kind;
         VertexColourJob& job = addJob();
-        command.readComponentColours(job);
+        command().readComponentColours(job);
         job.dstColors = job.srcColors;
         for (unsigned int i = 0; i < job.dstColors.length(); ++i)
             job.dstColors[i] = MColor(0.5f, 0.0625f * static_cast<float>(i), 1.0f / 3.0f, 1.0f);
@@ -69,19 +69,19 @@ TEST_P(JobWriteRoundTripTest, WritesUndoesAndRedoes)
     const MColorArray expected = written(job, faceVertexColours(writtenSet));
     const MString target(c.target);
 
-    command.applyJob(job, *c.target ? &target : nullptr);
+    command().applyJob(job, *c.target ? &target : nullptr);
 
     expectSameColours(faceVertexColours(writtenSet), expected);
     expectSameColours(faceVertexColours(std::string(writtenSet) == "other" ? "colorSet1" : "other"),
                       std::string(writtenSet) == "other" ? before1 : beforeOther);
     EXPECT_EQ(currentSet(), MString("colorSet1"));
-    EXPECT_EQ(command.undoList.size(), 3u);
+    EXPECT_EQ(command().undoList.size(), 3u);
 
-    command.undoIt();
+    command().undoIt();
     expectSameColours(faceVertexColours("colorSet1"), before1);
     expectSameColours(faceVertexColours("other"), beforeOther);
 
-    command.redoIt();
+    command().redoIt();
     expectSameColours(faceVertexColours(writtenSet), expected);
     EXPECT_EQ(currentSet(), MString("colorSet1"));
     EXPECT_EQ(err.str(), "");
@@ -99,26 +99,26 @@ TEST_F(JobWriteTest, RecordsRestoreWriteAndSetTargetInThatOrder)
     VertexColourJob& job = readJob(ItemKindVertex);
     const MColorArray beforeOther = faceVertexColours("other");
     const MString target("other");
-    command.applyJob(job, &target);
-    ASSERT_EQ(command.undoList.size(), 3u);
+    command().applyJob(job, &target);
+    ASSERT_EQ(command().undoList.size(), 3u);
 
-    command.undoList[0]->undoIt();
+    command().undoList[0]->undoIt();
     EXPECT_EQ(currentSet(), MString("other"));
-    command.undoList[1]->undoIt();
+    command().undoList[1]->undoIt();
     expectSameColours(faceVertexColours("other"), beforeOther);
-    command.undoList[2]->undoIt();
+    command().undoList[2]->undoIt();
     EXPECT_EQ(currentSet(), MString("colorSet1"));
 }
 
 TEST_F(JobWriteTest, WithoutUndoNothingIsRecordedAndTheWriteStillHappens)
 {
-    command.undoable = false;
+    command().undoable = false;
     VertexColourJob& job = readJob(ItemKindFaceVertex);
     const MColorArray expected = written(job, faceVertexColours("other"));
     const MString target("other");
-    command.applyJob(job, &target);
+    command().applyJob(job, &target);
 
-    EXPECT_TRUE(command.undoList.empty());
+    EXPECT_TRUE(command().undoList.empty());
     expectSameColours(faceVertexColours("other"), expected);
     EXPECT_EQ(currentSet(), MString("colorSet1"));
 }
@@ -126,30 +126,30 @@ TEST_F(JobWriteTest, WithoutUndoNothingIsRecordedAndTheWriteStillHappens)
 TEST_F(JobWriteTest, JobWithoutItemKindWritesNothingButRecordsThreeModifiers)
 {
     VertexColourJob& job = addJob(singleComponent(MFn::kComponentKind539, {0}));
-    command.readComponentColours(job);
+    command().readComponentColours(job);
     err.str("");
     const MColorArray before = faceVertexColours("colorSet1");
 
-    command.verbose = true;
-    command.applyJob(job, nullptr);
-    EXPECT_EQ(command.undoList.size(), 3u);
+    command().verbose = true;
+    command().applyJob(job, nullptr);
+    EXPECT_EQ(command().undoList.size(), 3u);
     EXPECT_EQ(out.str(), "");
-    command.undoIt();
-    command.redoIt();
+    command().undoIt();
+    command().redoIt();
     expectSameColours(faceVertexColours("colorSet1"), before);
     EXPECT_EQ(err.str(), "");
 }
 
 TEST_F(JobWriteTest, VerboseNamesTheItemCount)
 {
-    command.applyJob(readJob(ItemKindVertex), nullptr);
+    command().applyJob(readJob(ItemKindVertex), nullptr);
     EXPECT_EQ(out.str(), "");
 
     VertexColourJob& vertexJob = readJob(ItemKindVertex);
     VertexColourJob& faceVertexJob = readJob(ItemKindFaceVertex);
-    command.verbose = true;
-    command.applyJob(vertexJob, nullptr);
-    command.applyJob(faceVertexJob, nullptr);
+    command().verbose = true;
+    command().applyJob(vertexJob, nullptr);
+    command().applyJob(faceVertexJob, nullptr);
     EXPECT_EQ(out.str(), "Apply Vertices: 9\nApply VertexFaces: 16\n");
 }
 
@@ -185,14 +185,14 @@ TEST_P(JobWriteFailureTest, IsReportedAndTheRunGoesOn)
     const MString target(c.target);
 
     testing::internal::CaptureStderr();
-    command.applyJob(job, *c.target ? &target : nullptr);
+    command().applyJob(job, *c.target ? &target : nullptr);
     const std::string report = testing::internal::GetCapturedStderr();
 
     const std::string location = std::string("\nAPI error detected in .\\VertexPolyColourCommand at line ") + c.line + "\n";
     EXPECT_EQ(report.rfind(location, 0), 0u) << report;
     EXPECT_EQ(report.find("API error", 2), std::string::npos) << "one report only: " << report;
     EXPECT_EQ(currentSet(), MString("colorSet1"));
-    EXPECT_EQ(command.undoList.size(), 3u);
+    EXPECT_EQ(command().undoList.size(), 3u);
     if (c.writtenSet) {
         expectSameColours(faceVertexColours(c.writtenSet), expected);
     } else {
