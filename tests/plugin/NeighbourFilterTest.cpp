@@ -226,6 +226,38 @@ TEST_F(FilterTest, NormalAgreementSpreadsEachJobFromBlackToWhite)
     }
 }
 
+// Vertex 3 belongs to no polygon: it has no neighbours, and its vertex colour is the unset marker.
+// Sharpening takes its own colour as the mean (2x - x, then clamped); erode and dilate keep it.
+TEST_F(FilterTest, AVertexWithoutNeighboursKeepsItsOwnColour)
+{
+    MPointArray points;
+    for (const MPoint& p : {MPoint(0, 0, 0), MPoint(1, 0, 0), MPoint(0, 0, 1), MPoint(5, 0, 5)}) points.append(p);
+    MIntArray counts(1, 3), connects;
+    for (int v : {0, 1, 2}) connects.append(v);
+    MFnMesh fn;
+    const MObject transform = fn.create(4, 1, points, counts, connects);
+    ASSERT_FALSE(transform.isNull());
+    shape = shapePath(transform);
+    mesh = new MeshData(shape);
+    command->meshes.push_back(mesh);
+    ASSERT_TRUE(MFnMesh(shape).createColorSet("paint"));
+
+    const MColor unset(-1.0f, -1.0f, -1.0f, -1.0f);
+    const struct {
+        std::int32_t operation;
+        MColor expected;
+    } cases[] = {{OpSharpen, MColor(0.0f, 0.0f, 0.0f, 0.0f)}, {OpErode, unset}, {OpDilate, unset}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        VertexColourJob& job = addJob(vertexComponent({3}), 1);
+        command->operation = c.operation;
+        command->applyFilterOperation();
+        EXPECT_EQ(job.dstColors[0], c.expected);
+        command->jobs.pop_back();
+        delete &job;
+    }
+}
+
 // A job with fewer items than its iterator visits (here one item for the whole mesh) gets only
 // its own items written.
 TEST_F(FilterTest, FiltersWriteNoMoreItemsThanTheJobHas)
