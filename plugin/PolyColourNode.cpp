@@ -116,7 +116,8 @@ bool VertexPolyColourCommand::readColourNode(const MDagPath& shapePath, MColorAr
     MObject node;
     if (!findColourNode(shapePath, node)) return false;
 
-    const MPlug plug = MFnDependencyNode(node).findPlug(fromColors ? PolyColourNode::colors : PolyColourNode::colorsDest, true);
+    const MObject& attribute = fromColors ? PolyColourNode::colors : PolyColourNode::colorsDest;
+    const MPlug plug = MFnDependencyNode(node).findPlug(attribute, true);
     MObject data;
     plug.getValue(data, MDGContext::fsNormal);
     const MDoubleArray values = MFnDoubleArrayData(data).array();
@@ -169,7 +170,8 @@ void VertexPolyColourCommand::writeColourNode(const MDagPath& shapePath, const M
     MFnDoubleArrayData dataFn;
     const MObject data = dataFn.create(values);
 
-    MPlug plug = MFnDependencyNode(node).findPlug(toColors ? PolyColourNode::colors : PolyColourNode::colorsDest, true);
+    const MObject& attribute = toColors ? PolyColourNode::colors : PolyColourNode::colorsDest;
+    MPlug plug = MFnDependencyNode(node).findPlug(attribute, true);
     plug.setValue(data);
 }
 

@@ -4,7 +4,6 @@
 
 #include <maya/MFnSingleIndexedComponent.h>
 #include <maya/MGlobal.h>
-#include <maya/MStringArray.h>
 
 #include <ostream>
 #include <string>
@@ -102,7 +101,8 @@ struct LayerFields {
 std::vector<LayerFields> fieldsOf(const MeshData& mesh)
 {
     std::vector<LayerFields> fields;
-    for (const LayerInfo* layer : mesh.layers) fields.push_back({layer->name.asChar(), layer->visible, layer->blendMode, layer->amount});
+    for (const LayerInfo* layer : mesh.layers)
+        fields.push_back({layer->name.asChar(), layer->visible, layer->blendMode, layer->amount});
     return fields;
 }
 
@@ -115,7 +115,6 @@ std::ostream& operator<<(std::ostream& os, const LayerFields& f)
 {
     return os << "{" << f.name << " " << f.visible << " " << f.mode << " " << f.amount << "}";
 }
-
 
 // The stack, its blend settings and the active layer come from the transform. A per-layer
 // attribute that cannot be read as its type keeps the default; the active layer becomes the

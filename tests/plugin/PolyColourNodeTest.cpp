@@ -75,7 +75,8 @@ protected:
     static void storeValues(const std::string& node, const char* attribute, const std::vector<double>& values)
     {
         MFnDoubleArrayData dataFn;
-        plugOf(node, attribute).setValue(dataFn.create(MDoubleArray(values.data(), static_cast<unsigned>(values.size()))));
+        const MDoubleArray array(values.data(), static_cast<unsigned>(values.size()));
+        plugOf(node, attribute).setValue(dataFn.create(array));
     }
     // What feeds the node's inMesh, as "node.attr".
     static std::string inMeshSource(const std::string& node)
