@@ -120,6 +120,9 @@ VertexPolyColourCommand::~VertexPolyColourCommand()
 
 void* VertexPolyColourCommand::creator() { return new VertexPolyColourCommand; }
 
+// The stages record their modifiers in the order they made the changes. Undo takes them back
+// newest first; redo makes them again oldest first, so a colour set is created again before the
+// colours written into it. Neither changes the list, so every round replays it whole.
 MStatus VertexPolyColourCommand::undoIt()
 {
     for (auto modifier = undoList.rbegin(); modifier != undoList.rend(); ++modifier) (*modifier)->undoIt();
@@ -128,9 +131,9 @@ MStatus VertexPolyColourCommand::undoIt()
 
 MStatus VertexPolyColourCommand::redoIt()
 {
-    // Walks the same way as undoIt; the list is left as it is, so every round replays it whole.
+    // A failing modifier stops nothing; the result is the status of the last call.
     MStatus result = MStatus::kSuccess;
-    for (auto modifier = undoList.rbegin(); modifier != undoList.rend(); ++modifier) result = (*modifier)->doIt();
+    for (MDGModifier* modifier : undoList) result = modifier->doIt();
     return result;
 }
 
@@ -531,11 +534,12 @@ void VertexPolyColourCommand::applyJob(VertexColourJob& job, const MString* targ
 
     if (target) meshFn.setCurrentColorSetName(job.mesh->savedColourSet, restoreModifier);
 
-    // Undo walks the list backwards, so the set-target change is undone last.
+    // Recorded in the order used, so undo restores the target, takes the colours back and then
+    // makes the saved set current again.
     if (undoable) {
-        undoList.push_back(restoreModifier);
-        undoList.push_back(writeModifier);
         undoList.push_back(targetModifier);
+        undoList.push_back(writeModifier);
+        undoList.push_back(restoreModifier);
     }
 }
 

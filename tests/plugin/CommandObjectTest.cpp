@@ -106,9 +106,9 @@ TEST(CommandObjectTest, NewObjectHoldsTheDefaults)
     delete command;
 }
 
-// Undo and redo both walk the list from its last entry to its first and keep it whole, so
-// every round replays the same modifiers.
-TEST(CommandObjectTest, UndoAndRedoReplayTheListLastToFirst)
+// Undo walks the list from its last entry to its first, redo from its first to its last; both
+// keep it whole, so every round replays the same modifiers.
+TEST(CommandObjectTest, UndoWalksBackRedoWalksForward)
 {
     Log log;
     {
@@ -120,30 +120,30 @@ TEST(CommandObjectTest, UndoAndRedoReplayTheListLastToFirst)
         EXPECT_EQ(command.redoIt(), MStatus::kSuccess);
         EXPECT_EQ(command.undoIt(), MStatus::kSuccess);
         EXPECT_EQ(command.undoList.size(), 3u);
-        EXPECT_EQ(log, (Log{"undoIt third", "undoIt second", "undoIt first", "doIt third", "doIt second", "doIt first",
+        EXPECT_EQ(log, (Log{"undoIt third", "undoIt second", "undoIt first", "doIt first", "doIt second", "doIt third",
                             "undoIt third", "undoIt second", "undoIt first"}));
         log.clear();
     }
     EXPECT_EQ(log, (Log{"delete third", "delete second", "delete first"}));
 }
 
-// redoIt answers with the status of its last call, the one on the first entry.
-TEST(CommandObjectTest, RedoReportsTheStatusOfTheFirstEntryOnly)
+// redoIt answers with the status of its last call, the one on the last entry.
+TEST(CommandObjectTest, RedoReportsTheStatusOfTheLastEntryOnly)
 {
     struct Case {
         MStatus first, later;
         MStatus expected;
     };
     const Case cases[] = {
-        {MStatus::kFailure, MStatus::kSuccess, MStatus::kFailure},
-        {MStatus::kSuccess, MStatus::kFailure, MStatus::kSuccess},
+        {MStatus::kFailure, MStatus::kSuccess, MStatus::kSuccess},
+        {MStatus::kSuccess, MStatus::kFailure, MStatus::kFailure},
     };
     for (const Case& c : cases) {
         Log log;
         VertexPolyColourCommand command;
         command.undoList = {new LoggingModifier(log, "first", c.first), new LoggingModifier(log, "later", c.later)};
         EXPECT_EQ(command.redoIt(), c.expected);
-        EXPECT_EQ(log, (Log{"doIt later", "doIt first"}));  // a failure stops nothing
+        EXPECT_EQ(log, (Log{"doIt first", "doIt later"}));  // a failure stops nothing
     }
 
     VertexPolyColourCommand empty;

@@ -80,6 +80,7 @@ TEST_P(JobWriteRoundTripTest, WritesUndoesAndRedoes)
     command().undoIt();
     expectSameColours(faceVertexColours("colorSet1"), before1);
     expectSameColours(faceVertexColours("other"), beforeOther);
+    EXPECT_EQ(currentSet(), MString("colorSet1"));
 
     command().redoIt();
     expectSameColours(faceVertexColours(writtenSet), expected);
@@ -92,9 +93,10 @@ INSTANTIATE_TEST_SUITE_P(KindsAndTargets, JobWriteRoundTripTest,
                                          WriteCase{ItemKindVertex, "colorSet1"}, WriteCase{ItemKindFaceVertex, ""},
                                          WriteCase{ItemKindFaceVertex, "other"}));
 
-// The three modifiers are recorded restore, write, set-target: undoing the first makes the target
-// current again, the second takes the colours back, the third makes the saved set current.
-TEST_F(JobWriteTest, RecordsRestoreWriteAndSetTargetInThatOrder)
+// The three modifiers are recorded in the order used, set-target, write, restore: undoing the last
+// makes the target current again, the middle one takes the colours back, the first makes the saved
+// set current.
+TEST_F(JobWriteTest, RecordsSetTargetWriteAndRestoreInThatOrder)
 {
     VertexColourJob& job = readJob(ItemKindVertex);
     const MColorArray beforeOther = faceVertexColours("other");
@@ -102,11 +104,11 @@ TEST_F(JobWriteTest, RecordsRestoreWriteAndSetTargetInThatOrder)
     command().applyJob(job, &target);
     ASSERT_EQ(command().undoList.size(), 3u);
 
-    command().undoList[0]->undoIt();
+    command().undoList[2]->undoIt();
     EXPECT_EQ(currentSet(), MString("other"));
     command().undoList[1]->undoIt();
     expectSameColours(faceVertexColours("other"), beforeOther);
-    command().undoList[2]->undoIt();
+    command().undoList[0]->undoIt();
     EXPECT_EQ(currentSet(), MString("colorSet1"));
 }
 

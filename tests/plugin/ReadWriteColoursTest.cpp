@@ -394,10 +394,8 @@ TEST_F(BareCubeTest, UndoRemovesTheNewSet)
     }
 }
 
-// Disabled: redo replays the undo list from its last entry to its first, so the new set's own
-// modifier (recorded first) is redone after the writes into that set, and the set comes back
-// all grey.
-TEST_F(BareCubeTest, DISABLED_RedoBringsBackTheWrittenColours)
+// The new set is made again before the colours written into it.
+TEST_F(BareCubeTest, RedoBringsBackTheWrittenColours)
 {
     command().undoIt();
     command().redoIt();
