@@ -426,6 +426,9 @@ void VertexPolyColourCommand::ensureColourSet(VertexColourJob& job)
     MIntArray vertices(count, 0);
     for (unsigned int i = 0; i < count; ++i) vertices[i] = static_cast<int>(i);
     mesh.meshFn->setVertexColors(colours, vertices, modifier);
+    // Recorded before the layer loading's switch to the new set: undo then switches back
+    // before the set is removed, and redo makes the set before switching to it.
+    if (modifier) undoList.push_back(modifier);
 
     if (mesh.isLayered) {
         MFnDagNode transform(MFnDagNode(mesh.path).parent(0));
@@ -436,7 +439,6 @@ void VertexPolyColourCommand::ensureColourSet(VertexColourJob& job)
         mesh.clearLayers();
         loadLayers();
     }
-    if (modifier) undoList.push_back(modifier);
 }
 
 void VertexPolyColourCommand::applyAll()

@@ -115,10 +115,15 @@ TEST_F(ReadWriteColoursTest, LayeredMeshGetsItsFirstLayer)
     EXPECT_EQ(job.mesh->activeLayer, job.mesh->layers[0]);
     EXPECT_EQ(job.mesh->readColourSet, MString("colorSet1"));
 
-    // The new set's own modifier comes after the layer loading's.
-    ASSERT_GE(command().undoList.size(), 2u);
-    command().undoList.back()->undoIt();
+    // Undo takes the layer switch back before the new set, so the master composite is current
+    // again; redo makes the set before switching to it.
+    command().undoIt();
     EXPECT_EQ(setList(), "TNP_MasterComp");
+    EXPECT_EQ(currentSet(), MString("TNP_MasterComp"));
+    command().redoIt();
+    EXPECT_EQ(setList(), "TNP_MasterComp,colorSet1");
+    EXPECT_EQ(currentSet(), MString("colorSet1"));
+    expectSameColours(faceVertexColours("colorSet1"), filled(16, kNewSetGrey));
 }
 
 // Without colour-node flags the colours read are cleaned and copied to the destination.
