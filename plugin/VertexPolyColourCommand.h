@@ -141,7 +141,7 @@ public:
     MStatus doIt(const MArgList& args) override;
     // Undoes every recorded modifier, last to first; always kSuccess.
     MStatus undoIt() override;
-    // Redoes every recorded modifier, last to first; the status of the last call made.
+    // Redoes every recorded modifier, first to last; the status of the last call made.
     MStatus redoIt() override;
     bool isUndoable() const override;
     bool hasSyntax() const override;

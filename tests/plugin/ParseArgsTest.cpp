@@ -93,6 +93,8 @@ const Case kCases[] = {
      [](const VertexPolyColourCommand& c) { EXPECT_EQ(c.channelMask, 15); }},
     {"no channel letter", {"-op", "501", "-cmk", "hsv"},
      [](const VertexPolyColourCommand& c) { EXPECT_EQ(c.channelMask, 0); }},
+    {"empty channel mask", {"-op", "504", "-cmk", ""},
+     [](const VertexPolyColourCommand& c) { EXPECT_EQ(c.channelMask, 0); }},
     {"statistics ignore the mask", {"-op", "100", "-cmk", "r", "-mmr", "-unc"},
      [](const VertexPolyColourCommand& c) {
          EXPECT_EQ(c.channelMask, 15);

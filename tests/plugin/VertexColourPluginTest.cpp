@@ -5,6 +5,8 @@
 
 #include <maya/MGlobal.h>
 
+#include <dlfcn.h>
+
 #include <regex>
 
 namespace {
@@ -68,6 +70,39 @@ TEST_F(VertexColourPluginTest, ModuleLoadsWithItsIdentityAndUnloads)
     EXPECT_EQ(node, "QM_TNP_PolyColourNode1");
     MGlobal::executeCommand("exists QM_VertexPolyColour", commandExists);
     EXPECT_EQ(commandExists, 0);
+}
+
+// The entry points called straight, outside a load, where the host refuses every registration:
+// unloading before loading does nothing, loading succeeds whatever failed, and the object it
+// made is unloaded once.
+TEST_F(VertexColourPluginTest, EntryPointsSucceedWhateverFailed)
+{
+    void* module = dlopen(TINTARA_MODULE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    using EntryPoint = MStatus (*)(MObject);
+    const auto initialize = reinterpret_cast<EntryPoint>(dlsym(module, "initializePlugin"));
+    const auto uninitialize = reinterpret_cast<EntryPoint>(dlsym(module, "uninitializePlugin"));
+    ASSERT_NE(initialize, nullptr);
+    ASSERT_NE(uninitialize, nullptr);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(uninitialize(MObject()), MStatus::kSuccess);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(initialize(MObject()), MStatus::kSuccess);
+    const std::string loading = testing::internal::GetCapturedStderr();
+    EXPECT_NE(loading.find("registerCommand VertexPolyColour failed"), std::string::npos) << loading;
+    EXPECT_NE(loading.find("registerUIScripts"), std::string::npos) << loading;
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(uninitialize(MObject()), MStatus::kSuccess);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("deregisterCommand QM_VertexPolyColour failed"),
+              std::string::npos);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(uninitialize(MObject()), MStatus::kSuccess);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    dlclose(module);
 }
 
 }  // namespace
