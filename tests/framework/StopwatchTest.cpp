@@ -20,6 +20,25 @@ TEST(Stopwatch, MeasuresFromTheLastStart)
     EXPECT_LT(restarted, slept);
 }
 
+// Ticks times seconds per tick, then times 1000, each product rounded to a float. Both other
+// orders, and the same steps in doubles, give 1 and 1.23450005 here.
+TEST(Stopwatch, TicksBecomeMillisecondsInFloatsInOrder)
+{
+    struct Case {
+        float ticks;
+        double frequency;
+        float elapsed;
+    };
+    const Case cases[] = {
+        {1000000.0f, 1e9, 0x1.fffffep-1f},  // steady clock, 1 ns per tick
+        {12345.0f, 1e7, 0x1.3c083p+0f},     // a 10 MHz performance counter
+    };
+    for (const Case& c : cases) {
+        const float secondsPerTick = static_cast<float>(1.0 / c.frequency);
+        EXPECT_EQ(ticksToMilliseconds(c.ticks, secondsPerTick), c.elapsed) << c.ticks << " at " << c.frequency;
+    }
+}
+
 TEST(Stopwatch, MillisecondTimerDifferenceSurvivesTheWrap)
 {
     struct Case {
