@@ -37,6 +37,13 @@ TEST(MersenneTwister, OtherSeedsFollowTheStandardSequence)
 
 TEST(MersenneTwister, UnitMappingRoundsTheTopWordsToOne)
 {
+    // Draw 60571532 for seed 5489 is the first word from 2^32 - 128 up (4294967265): it
+    // rounds to the float 2^32 and so gives exactly 1.
+    MersenneTwister generator;
+    for (int draw = 1; draw < 60571532; ++draw) generator.nextUnit();
+    EXPECT_EQ(generator.nextUnit(), 1.0f);
+
+
     EXPECT_EQ(expectedUnit(0u), 0.0f);
     EXPECT_EQ(expectedUnit(0xFFFFFFFFu - 127u), 1.0f);
     EXPECT_LT(expectedUnit(0xFFFFFFFFu - 128u), 1.0f);
