@@ -6,8 +6,11 @@ namespace {
 
 // Hue reduction by whole turns of 360, one turn at a time. A turn no longer changes a hue
 // once the hue is so large that adding 360 rounds back to it, and infinities never change,
-// so past kMaxHueTurns turns the exact remainder (std::fmod) finishes the reduction. That
-// keeps every call bounded; an infinite hue becomes NaN and converts like a NaN hue.
+// and short of that a huge hue would take millions of turns per colour. So past kMaxHueTurns
+// turns the exact remainder (std::fmod) takes the hue to within one turn first. Below 2^27 in
+// magnitude every turn towards zero is exact (360 is a multiple of the hue's spacing), so the
+// result is the same as turning all the way; above that it may differ by the rounding the
+// turns would have made. An infinite hue becomes NaN and converts like a NaN hue.
 constexpr float kTurn = 360.0f;
 constexpr float kMaxHueTurns = 1024.0f;
 constexpr float kStepwiseLimit = kTurn * kMaxHueTurns;
