@@ -7,6 +7,7 @@
 #include "Node.h"
 #include "Scene.h"
 
+#include <maya/MGlobal.h>
 #include <maya/MPxCommand.h>
 #include <maya/MSelectionList.h>
 
@@ -36,31 +37,16 @@ MStatus itemsOf(const char* command, const MStringArray& words, MSelectionList& 
     return MStatus::kSuccess;
 }
 
-bool sameItem(const MSelectionList::Item& a, const MSelectionList::Item& b)
-{
-    const bool samePlace = a.path.isValid() ? a.path == b.path : a.node == b.node;
-    return samePlace && a.component == b.component;
-}
-
+// The active list merges what is selected: one item per (DAG path, component kind).
 MStatus selectCommand(const MArgDatabase& args)
 {
     MSelectionList items;
     if (MStatus status = itemsOf("select", commandObjects(args), items); !status) return status;
-    MSelectionList& active = Scene::instance().activeList;
-    if (args.isFlagSet("-cl")) {
-        active.clear();
-    } else if (args.isFlagSet("-d")) {
-        std::vector<MSelectionList::Item>& kept = active.items();
-        for (const MSelectionList::Item& item : items.items()) {
-            for (size_t i = kept.size(); i-- > 0;) {
-                if (sameItem(kept[i], item)) kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i));
-            }
-        }
-    } else {
-        if (!args.isFlagSet("-add")) active.clear();
-        for (const MSelectionList::Item& item : items.items()) active.items().push_back(item);
-    }
-    return MStatus::kSuccess;
+    if (args.isFlagSet("-cl")) return MGlobal::clearSelectionList();
+    const MGlobal::ListAdjustment mode = args.isFlagSet("-d")     ? MGlobal::kRemoveFromList
+                                         : args.isFlagSet("-add") ? MGlobal::kAddToList
+                                                                  : MGlobal::kReplaceList;
+    return MGlobal::setActiveSelectionList(items, mode);
 }
 
 MSyntax lsSyntax()

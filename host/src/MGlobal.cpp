@@ -38,46 +38,31 @@ MStatus MGlobal::getActiveSelectionList(MSelectionList& dest, bool)
     return MStatus::kSuccess;
 }
 
+// The active list is always merged: one item per (DAG path, component kind) or dependency node.
 MStatus MGlobal::setActiveSelectionList(const MSelectionList& src, ListAdjustment mode)
 {
     MSelectionList& active = Scene::instance().activeList;
-    auto& items = active.items();
-    auto sameItem = [](const MSelectionList::Item& a, const MSelectionList::Item& b) {
-        return a.node == b.node && a.path == b.path && a.component == b.component;
-    };
-    auto findItem = [&](const MSelectionList::Item& wanted) {
-        for (size_t i = 0; i < items.size(); ++i)
-            if (sameItem(items[i], wanted)) return static_cast<long>(i);
-        return -1L;
-    };
+    MSelectionList merged;
     switch (mode) {
     case kReplaceList:
-        active = src;
+        if (MStatus status = merged.merge(src); !status) return status;
+        break;
+    case kAddToHeadOfList:
+        if (MStatus status = merged.merge(src); !status) return status;
+        merged.merge(active);
         break;
     case kAddToList:
-    case kAddToHeadOfList: {
-        std::vector<MSelectionList::Item> added;
-        for (const auto& item : src.items())
-            if (findItem(item) < 0) added.push_back(item);
-        items.insert(mode == kAddToList ? items.end() : items.begin(), added.begin(), added.end());
-        break;
-    }
     case kRemoveFromList:
-        for (const auto& item : src.items()) {
-            const long i = findItem(item);
-            if (i >= 0) items.erase(items.begin() + i);
-        }
-        break;
-    case kXORWithList:
-        for (const auto& item : src.items()) {
-            const long i = findItem(item);
-            if (i >= 0)
-                items.erase(items.begin() + i);
-            else
-                items.push_back(item);
-        }
+    case kXORWithList: {
+        merged = active;
+        const MSelectionList::MergeStrategy strategy = mode == kAddToList        ? MSelectionList::kMergeNormal
+                                                       : mode == kRemoveFromList ? MSelectionList::kRemoveFromList
+                                                                                 : MSelectionList::kXORWithList;
+        if (MStatus status = merged.merge(src, strategy); !status) return status;
         break;
     }
+    }
+    active = merged;
     return MStatus::kSuccess;
 }
 

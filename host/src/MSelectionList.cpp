@@ -1,5 +1,6 @@
 #include <maya/MSelectionList.h>
 
+#include "Component.h"
 #include "Scene.h"
 
 using namespace mayahost;
@@ -43,6 +44,75 @@ bool pathFromName(const std::string& text, MDagPath& path)
     return true;
 }
 
+// Whether an item can be merged: a valid path or a live node, and a component of ours or none.
+bool isMergeable(const MSelectionList::Item& item)
+{
+    if (!item.component.isNull() && !objectAs<Component>(item.component)) return false;
+    if (item.path.isValid()) return true;
+    auto node = sharedObjectAs<Node>(item.node);
+    return node && node->alive && item.component.isNull();
+}
+
+// The same place (DAG path, or node for a dependency node) and the same kind of component.
+bool sameItemKind(const MSelectionList::Item& a, const MSelectionList::Item& b)
+{
+    const bool samePlace = a.path.isValid() ? a.path == b.path : !b.path.isValid() && a.node == b.node;
+    if (!samePlace || a.component.isNull() != b.component.isNull()) return false;
+    return a.component.isNull() ||
+           sameComponentKind(*objectAs<Component>(a.component), *objectAs<Component>(b.component));
+}
+
+ComponentMerge componentMerge(MSelectionList::MergeStrategy strategy)
+{
+    switch (strategy) {
+    case MSelectionList::kXORWithList: return ComponentMerge::SymmetricDifference;
+    case MSelectionList::kRemoveFromList: return ComponentMerge::Difference;
+    default: return ComponentMerge::Union;
+    }
+}
+
+// An object item is there or not: added once, removed, or toggled.
+void mergeObject(std::vector<MSelectionList::Item>& items, const MSelectionList::Item& item, long found,
+                 MSelectionList::MergeStrategy strategy)
+{
+    if (found >= 0 && strategy != MSelectionList::kMergeNormal)
+        items.erase(items.begin() + found);
+    else if (found < 0 && strategy != MSelectionList::kRemoveFromList)
+        items.push_back(item);
+}
+
+// A component item's elements combine with those held for its path and kind; an item left
+// without elements goes.
+void mergeComponent(std::vector<MSelectionList::Item>& items, const MSelectionList::Item& item, long found,
+                    MSelectionList::MergeStrategy strategy)
+{
+    const Component& incoming = *objectAs<Component>(item.component);
+    Component none;
+    none.kind = incoming.kind;
+    none.doubleIndexed = incoming.doubleIndexed;
+    const Component& held = found >= 0 ? *objectAs<Component>(items[found].component) : none;
+    std::shared_ptr<Component> merged = mergeComponents(held, incoming, componentMerge(strategy));
+    if (merged->empty()) {
+        if (found >= 0) items.erase(items.begin() + found);
+    } else if (found >= 0) {
+        items[found].component = MObject(merged);
+    } else {
+        items.push_back({item.path, item.node, MObject(merged)});
+    }
+}
+
+void mergeItem(std::vector<MSelectionList::Item>& items, const MSelectionList::Item& item,
+               MSelectionList::MergeStrategy strategy)
+{
+    long found = -1;
+    for (size_t i = 0; i < items.size() && found < 0; ++i)
+        if (sameItemKind(items[i], item)) found = static_cast<long>(i);
+    if (item.component.isNull())
+        mergeObject(items, item, found, strategy);
+    else
+        mergeComponent(items, item, found, strategy);
+}
+
 }  // namespace
 
 unsigned int MSelectionList::length(MStatus* status) const
@@ -79,27 +149,37 @@ MStatus MSelectionList::add(const MObject& object, bool mergeWithExisting)
         MDagPath::getAPathTo(object, path);
         return add(path, MObject::kNullObj, mergeWithExisting);
     }
+    const Item item{MDagPath(), object, MObject()};
     if (mergeWithExisting)
-        for (const Item& item : items_)
-            if (item.node == object && item.component.isNull()) return MStatus::kSuccess;
-    items_.push_back({MDagPath(), object, MObject()});
+        mergeItem(items_, item, kMergeNormal);
+    else
+        items_.push_back(item);
     return MStatus::kSuccess;
 }
 
 MStatus MSelectionList::add(const MDagPath& path, const MObject& component, bool mergeWithExisting)
 {
+    if (mergeWithExisting) return merge(path, component, kMergeNormal);
     if (!path.isValid()) return MStatus::kInvalidParameter;
     if (!component.isNull() && !component.hasFn(MFn::kComponent)) return MStatus::kInvalidParameter;
-    if (mergeWithExisting)
-        for (const Item& item : items_)
-            if (item.path == path && item.component == component) return MStatus::kSuccess;
     items_.push_back({path, path.node(), component});
     return MStatus::kSuccess;
 }
 
-MStatus MSelectionList::merge(const MSelectionList& other)
+MStatus MSelectionList::merge(const MSelectionList& other, MergeStrategy strategy)
 {
-    for (const Item& item : other.items_) items_.push_back(item);
+    const std::vector<Item> incoming = other.items_;  // other may be this list
+    for (const Item& item : incoming)
+        if (!isMergeable(item)) return MStatus::kInvalidParameter;
+    for (const Item& item : incoming) mergeItem(items_, item, strategy);
+    return MStatus::kSuccess;
+}
+
+MStatus MSelectionList::merge(const MDagPath& path, const MObject& component, MergeStrategy strategy)
+{
+    const Item item{path, path.node(), component};
+    if (!path.isValid() || !isMergeable(item)) return MStatus::kInvalidParameter;
+    mergeItem(items_, item, strategy);
     return MStatus::kSuccess;
 }
 

@@ -105,9 +105,10 @@ TEST_F(GatherSelectionTest, SelectionItemsBecomeMeshesAndJobs)
          [] { return selection("p p.vtx[0:2]"); }, {"|p|pShape"}, {"|p|pShape whole", "|p|pShape vtx"}},
         {"vertices and faces of one mesh", OpRefresh, [] { return selection("p.vtx[1] p.f[0]"); }, {"|p|pShape"},
          {"|p|pShape vtx", "|p|pShape f"}},
-        {"edges and vertex-faces of two meshes, meshes in order of first appearance", OpRefresh,
-         [] { return selection("q.e[0] p.vtxFace[0][0] q.e[1]"); }, {"|q|qShape", "|p|pShape"},
-         {"|q|qShape e", "|p|pShape vtxFace", "|q|qShape e"}},
+        {"edges and vertex-faces of two meshes, meshes in order of first appearance; the active list holds "
+         "one edge item for q",
+         OpRefresh, [] { return selection("q.e[0] p.vtxFace[0][0] q.e[1]"); }, {"|q|qShape", "|p|pShape"},
+         {"|q|qShape e", "|p|pShape vtxFace"}},
         {"a shape selected directly, and its transform: the same mesh", OpRefresh,
          [] { return selection("|q|qShape q"); }, {"|q|qShape"}, {"|q|qShape whole", "|q|qShape whole"}},
         {"two instances of one shape are two meshes", OpRefresh, [] { return selection("q q1"); },
