@@ -39,30 +39,30 @@ MStatus MGlobal::getActiveSelectionList(MSelectionList& dest, bool)
 }
 
 // The active list is always merged: one item per (DAG path, component kind) or dependency node.
+// The list given is merged first, so an element it names twice counts once (also when toggling).
 MStatus MGlobal::setActiveSelectionList(const MSelectionList& src, ListAdjustment mode)
 {
+    MSelectionList given;
+    if (MStatus status = given.merge(src); !status) return status;
     MSelectionList& active = Scene::instance().activeList;
-    MSelectionList merged;
     switch (mode) {
     case kReplaceList:
-        if (MStatus status = merged.merge(src); !status) return status;
+        active = given;
         break;
     case kAddToHeadOfList:
-        if (MStatus status = merged.merge(src); !status) return status;
-        merged.merge(active);
+        given.merge(active);
+        active = given;
         break;
     case kAddToList:
+        active.merge(given, MSelectionList::kMergeNormal);
+        break;
     case kRemoveFromList:
-    case kXORWithList: {
-        merged = active;
-        const MSelectionList::MergeStrategy strategy = mode == kAddToList        ? MSelectionList::kMergeNormal
-                                                       : mode == kRemoveFromList ? MSelectionList::kRemoveFromList
-                                                                                 : MSelectionList::kXORWithList;
-        if (MStatus status = merged.merge(src, strategy); !status) return status;
+        active.merge(given, MSelectionList::kRemoveFromList);
+        break;
+    case kXORWithList:
+        active.merge(given, MSelectionList::kXORWithList);
         break;
     }
-    }
-    active = merged;
     return MStatus::kSuccess;
 }
 
