@@ -58,8 +58,10 @@ bool sameItemKind(const MSelectionList::Item& a, const MSelectionList::Item& b)
 {
     const bool samePlace = a.path.isValid() ? a.path == b.path : !b.path.isValid() && a.node == b.node;
     if (!samePlace || a.component.isNull() != b.component.isNull()) return false;
-    return a.component.isNull() ||
-           sameComponentKind(*objectAs<Component>(a.component), *objectAs<Component>(b.component));
+    if (a.component.isNull()) return true;
+    const Component* ca = objectAs<Component>(a.component);
+    const Component* cb = objectAs<Component>(b.component);
+    return ca && cb && sameComponentKind(*ca, *cb);
 }
 
 ComponentMerge componentMerge(MSelectionList::MergeStrategy strategy)
