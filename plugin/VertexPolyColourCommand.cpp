@@ -511,12 +511,15 @@ void VertexPolyColourCommand::applyJob(VertexColourJob& job, const MString* targ
     }
 
     MStatus status;
+    bool targetCurrent = true;
     if (target) {
         status = meshFn.setCurrentColorSetName(*target, targetModifier);
-        if (!status) reportApiError(kApplySourceName, 379, status);
+        targetCurrent = status == MStatus::kSuccess;
+        // Another set of the user's is still current then, and the job writes nothing.
+        if (!targetCurrent) reportApiError(kApplySourceName, 379, status);
     }
 
-    if (job.itemKind == ItemKindVertex) {
+    if (targetCurrent && job.itemKind == ItemKindVertex) {
         if (verbose) {
             MString text("Apply Vertices: ");
             text += job.vertexIndices.length();
@@ -524,7 +527,7 @@ void VertexPolyColourCommand::applyJob(VertexColourJob& job, const MString* targ
         }
         status = meshFn.setVertexColors(job.dstColors, job.vertexIndices, writeModifier);
         if (!status) reportApiError(kApplySourceName, 401, status);
-    } else if (job.itemKind == ItemKindFaceVertex) {
+    } else if (targetCurrent && job.itemKind == ItemKindFaceVertex) {
         if (verbose) {
             MString text("Apply VertexFaces: ");
             text += job.vfVertList.length();

@@ -107,13 +107,16 @@ void VertexPolyColourCommand::compositeLayers(VertexColourJob& job)
 
     if (verbose) displayInfoText(MString("CompositeLayers: ") + mesh.savedColourSet);
 
+    // Every switch of the current set is kept for undo, the switches to each layer included:
+    // undo then ends on the set that was current before compositing, not on the last layer read.
+    MDGModifier* modifier = undoable ? new MDGModifier : nullptr;
     MColorArray composite;
     MColorArray layerOwn;
     bool first = true;
     bool anyVisible = false;
     for (LayerInfo* layer : mesh.layers) {
         if (!layer->visible) continue;
-        mesh.meshFn->setCurrentColorSetName(layer->name);
+        mesh.meshFn->setCurrentColorSetName(layer->name, modifier);
         mesh.readColourSet = layer->name;
         readComponentColours(job);
         cleanUnsetColours(job.srcColors);
@@ -138,7 +141,6 @@ void VertexPolyColourCommand::compositeLayers(VertexColourJob& job)
         for (unsigned int i = 0; i < job.dstColors.length(); ++i) job.dstColors[i] = grey;
     }
 
-    MDGModifier* modifier = undoable ? new MDGModifier : nullptr;
     const MStatus status = mesh.meshFn->setCurrentColorSetName(finalName, modifier);
     if (status == MStatus::kSuccess)
         applyJob(job, nullptr);

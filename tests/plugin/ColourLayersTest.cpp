@@ -341,6 +341,23 @@ TEST_F(CompositeTest, WritesTheJobsItemsAndUndoes)
     EXPECT_TRUE(noUndo.undoList.empty());
 }
 
+// Compositing makes each visible layer current in turn; undo ends on the set that was current
+// before it, and redo on the saved set.
+TEST_F(CompositeTest, UndoEndsOnTheSetCurrentBeforeCompositing)
+{
+    run("polyColorSet -currentColorSet -colorSet mid polySurface1");
+    VertexPolyColourCommand command;
+    composite(command);
+    EXPECT_EQ(currentSet(), "mid");
+    run("polyColorSet -currentColorSet -colorSet base polySurface1");
+    command.undoIt();
+    EXPECT_EQ(currentSet(), "mid");
+    EXPECT_EQ(setColours("TNP_MasterComp"), MColorArray(9, kUnset));
+    command.redoIt();
+    EXPECT_EQ(currentSet(), "mid");
+    EXPECT_EQ(setColours("TNP_MasterComp"), repeated(kTop, kBase));
+}
+
 // Only the exact view mode "Active Layer" turns compositing off.
 TEST_F(CompositeTest, ActiveLayerViewModeSkipsCompositing)
 {

@@ -175,7 +175,8 @@ struct FailureCase {
 class JobWriteFailureTest : public JobWriteTest, public testing::WithParamInterface<FailureCase> {};
 
 // A failed call is reported with its line, and the steps after it still run: a failed
-// set-target writes into the current set, a failed write still restores the saved set.
+// set-target writes nothing (the set current instead is not the job's), a failed write still
+// restores the saved set.
 TEST_P(JobWriteFailureTest, IsReportedAndTheRunGoesOn)
 {
     const FailureCase& c = GetParam();
@@ -204,7 +205,7 @@ TEST_P(JobWriteFailureTest, IsReportedAndTheRunGoesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, JobWriteFailureTest,
-                         testing::Values(FailureCase{ItemKindVertex, "missing", false, "379", "colorSet1"},
+                         testing::Values(FailureCase{ItemKindVertex, "missing", false, "379", nullptr},
                                          FailureCase{ItemKindVertex, "other", true, "401", nullptr},
                                          FailureCase{ItemKindFaceVertex, "", true, "475", nullptr}));
 

@@ -1,5 +1,6 @@
 #include "plugin/VertexPolyColourCommand.h"
 
+#include "ModuleFixture.h"
 #include "SceneFixture.h"
 
 #include <maya/MFnMesh.h>
@@ -194,18 +195,8 @@ TEST_F(PipelineTest, SelectionIsSavedAndRestoredWhole)
 }
 
 // The PROFILE line through the loaded module; the times vary, so only the line's form is fixed.
-class ProfileLineTest : public SceneTest {
+class ProfileLineTest : public ModuleTest {
 protected:
-    void SetUp() override
-    {
-        SceneTest::SetUp();
-        ASSERT_TRUE(MGlobal::executeCommand("loadPlugin \"" TINTARA_MODULE "\""));
-    }
-    void TearDown() override
-    {
-        MGlobal::executeCommand("unloadPlugin Tintara");
-        SceneTest::TearDown();
-    }
     // A time printed with two decimals, or "inf" for a run too short to measure.
     static std::string profilePattern(const char* load, const char* rest)
     {
