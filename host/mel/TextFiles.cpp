@@ -84,7 +84,9 @@ FileResult writeTextFile(const std::string& path, const std::string& text)
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return FileResult::kFailed;
     const FileResult result = writeAll(fd, text);
-    return ::close(fd) == 0 || result != FileResult::kDone ? result : FileResult::kFailed;
+    const bool closed = ::close(fd) == 0;
+    if (result == FileResult::kDone && !closed) return FileResult::kFailed;
+    return result;
 }
 
 std::string fileResultReason(FileResult result)
