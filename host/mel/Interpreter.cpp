@@ -70,8 +70,9 @@ MStatus Interpreter::executeFile(const std::string& path)
 MStatus Interpreter::executeFile(const std::string& path, const Options& options)
 {
     std::string text;
-    if (!readTextFile(path, text)) {
-        printError("Cannot open script file \"" + path + "\".");
+    const FileResult read = readTextFile(path, text);
+    if (read != FileResult::kDone) {
+        printError("Cannot open script file \"" + path + "\"" + fileResultReason(read) + ".");
         return MStatus::kFailure;
     }
     return executeText(text, options, path);

@@ -15,7 +15,7 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -32,23 +32,78 @@ bool allFinite(const std::vector<tinyobj::real_t>& values)
     return true;
 }
 
-// The loader reads a word that is no number as 0; refuse such words in "v", "vt" and "vn" lines.
-bool numbersAreNumbers(const std::string& text, std::string& error)
+// Points, texture coordinates and normals met so far in the file: a negative face index counts
+// back from the latest of its kind.
+struct ElementCounts {
+    long long points = 0, uvs = 0, normals = 0;
+};
+
+bool numberWordValid(std::string word)
+{
+    double value = 0.0;
+    if (word[0] == '+') word.erase(0, 1);
+    return wordToDouble(word, value);
+}
+
+// An integer from 1 up (to the int range; larger indices are checked against the element count
+// later), or from -1 down to -count.
+bool faceIndexValid(const std::string& text, long long count)
+{
+    size_t at = (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    if (at == text.size()) return false;
+    long long magnitude = 0;
+    for (; at < text.size(); ++at) {
+        if (!std::isdigit(static_cast<unsigned char>(text[at]))) return false;
+        magnitude = magnitude * 10 + (text[at] - '0');
+        if (magnitude > std::numeric_limits<int>::max()) return false;
+    }
+    return magnitude != 0 && (text[0] != '-' || magnitude <= count);
+}
+
+// "v", "v/vt", "v//vn" or "v/vt/vn".
+bool faceWordValid(const std::string& word, const ElementCounts& counts)
+{
+    std::vector<std::string> parts(1);
+    for (char c : word) {
+        if (c == '/')
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    if (parts.size() > 3 || !faceIndexValid(parts[0], counts.points)) return false;
+    if (parts.size() >= 2 && !(parts.size() == 3 && parts[1].empty()) && !faceIndexValid(parts[1], counts.uvs))
+        return false;
+    return parts.size() < 3 || faceIndexValid(parts[2], counts.normals);
+}
+
+void countElement(const std::string& keyword, ElementCounts& counts)
+{
+    if (keyword == "v") ++counts.points;
+    if (keyword == "vt") ++counts.uvs;
+    if (keyword == "vn") ++counts.normals;
+}
+
+// The loader reads a word that is no number as 0 and an index beyond the int range as some other
+// index (often the last vertex), so the words of "v", "vt", "vn" and "f" lines are checked first:
+// finite numbers, and face indices in range.
+bool wordsAreValid(const std::string& text, std::string& error)
 {
     std::istringstream lines(text);
     std::string line;
+    ElementCounts counts;
     for (int number = 1; std::getline(lines, line); ++number) {
         std::istringstream words(line);
         std::string keyword, word;
         words >> keyword;
-        if (keyword != "v" && keyword != "vt" && keyword != "vn") continue;
+        const bool face = keyword == "f";
+        if (!face && keyword != "v" && keyword != "vt" && keyword != "vn") continue;
         while (words >> word) {
-            double value = 0.0;
-            if (word[0] == '+') word.erase(0, 1);
-            if (wordToDouble(word, value)) continue;
-            error = "line " + std::to_string(number) + ": \"" + word + "\" is not a finite number";
+            if (face ? faceWordValid(word, counts) : numberWordValid(word)) continue;
+            error = "line " + std::to_string(number) + ": \"" + word + "\" is not " +
+                    (face ? "a face index in range" : "a finite number");
             return false;
         }
+        countElement(keyword, counts);
     }
     return true;
 }
@@ -68,6 +123,7 @@ bool shapeGeometry(const tinyobj::attrib_t& attrib, const tinyobj::shape_t& shap
 {
     const int vertexCount = static_cast<int>(attrib.vertices.size() / 3);
     const int uvCount = static_cast<int>(attrib.texcoords.size() / 2);
+    const int normalCount = static_cast<int>(attrib.normals.size() / 3);
     const std::vector<tinyobj::index_t>& indices = shape.mesh.indices;
     size_t total = 0;
     for (unsigned char count : shape.mesh.num_face_vertices) total += count;
@@ -86,6 +142,10 @@ bool shapeGeometry(const tinyobj::attrib_t& attrib, const tinyobj::shape_t& shap
         if (index.texcoord_index >= uvCount) {
             error = "a face uses texture coordinate " + std::to_string(index.texcoord_index + 1) + " of " +
                     std::to_string(uvCount);
+            return false;
+        }
+        if (index.normal_index >= normalCount) {
+            error = "a face uses normal " + std::to_string(index.normal_index + 1) + " of " + std::to_string(normalCount);
             return false;
         }
         withUVs = withUVs && index.texcoord_index >= 0;
@@ -243,7 +303,7 @@ bool writePly(std::ostream& out, const std::vector<ExportedMesh>& meshes, std::s
 bool parseObj(const std::string& text, const std::string& baseName, std::vector<NamedGeometry>& meshes,
               std::string& error)
 {
-    if (!numbersAreNumbers(text, error)) return false;
+    if (!wordsAreValid(text, error)) return false;
     tinyobj::attrib_t attrib;
     std::vector<tinyobj::shape_t> shapes;
     std::vector<tinyobj::material_t> materials;
@@ -277,8 +337,9 @@ bool parseObj(const std::string& text, const std::string& baseName, std::vector<
 bool importObj(const std::string& path, std::vector<std::string>& transforms, std::string& error)
 {
     std::string text;
-    if (!readTextFile(path, text)) {
-        error = "Cannot open \"" + path + "\".";
+    const FileResult read = readTextFile(path, text);
+    if (read != FileResult::kDone) {
+        error = "Cannot open \"" + path + "\"" + fileResultReason(read) + ".";
         return false;
     }
     std::vector<NamedGeometry> meshes;
@@ -313,9 +374,9 @@ bool exportMeshes(const std::string& path, std::string& error)
         writeObj(text, meshes);
     else if (!writePly(text, meshes, error))
         return false;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file || !(file << text.str()) || !file.flush()) {
-        error = "Cannot write \"" + path + "\".";
+    const FileResult written = writeTextFile(path, text.str());
+    if (written != FileResult::kDone) {
+        error = "Cannot write \"" + path + "\"" + fileResultReason(written) + ".";
         return false;
     }
     return true;

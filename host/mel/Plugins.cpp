@@ -7,6 +7,7 @@
 #include <maya/MObject.h>
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -21,6 +22,8 @@ using EntryPoint = MStatus (*)(MObject);
 struct LoadedPlugin {
     std::string name;
     std::string path;
+    dev_t device = 0;  // the module file, to recognise it under another name
+    ino_t inode = 0;
     void* handle = nullptr;
     EntryPoint uninitialize = nullptr;
     bool identityRecorded = false;
@@ -45,6 +48,22 @@ LoadedPlugin* findLoaded(const std::string& name)
         if (plugin.name == name) return &plugin;
     }
     return nullptr;
+}
+
+// The loaded plug-in whose module is this file (through any link) or this handle.
+LoadedPlugin* findLoadedModule(const struct stat& file, void* handle)
+{
+    for (LoadedPlugin& plugin : loaded()) {
+        if ((plugin.device == file.st_dev && plugin.inode == file.st_ino) || plugin.handle == handle) return &plugin;
+    }
+    return nullptr;
+}
+
+// A module already loaded is not started a second time, whatever name it is given.
+std::string alreadyLoadedAs(const std::string& name, const LoadedPlugin& plugin)
+{
+    printWarning("Plug-in \"" + name + "\" is already loaded as \"" + plugin.name + "\".");
+    return plugin.name;
 }
 
 std::string runnerFolder()
@@ -121,25 +140,20 @@ void closeModule(LoadedPlugin& plugin)
     ::dlclose(plugin.handle);
 }
 
-}  // namespace
-
-std::string loadPlugin(const std::string& nameOrPath)
+// Opens the module and runs its initializePlugin; the name, or empty after printing why not.
+std::string openPlugin(const std::string& name, const std::string& path, const struct stat& file)
 {
-    const std::string path = findModule(nameOrPath);
-    if (path.empty()) {
-        printError("loadPlugin: cannot find plug-in \"" + nameOrPath + "\".");
-        return std::string();
-    }
-    const std::string name = pluginName(path);
-    if (findLoaded(name)) {
-        printWarning("Plug-in \"" + name + "\" is already loaded.");
-        return name;
-    }
     void* handle = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* why = ::dlerror();
         printError("loadPlugin: \"" + path + "\" is not a loadable module: " + (why ? why : "unknown reason") + ".");
         return std::string();
+    }
+    // The loader also knows its modules by the names they were opened with, so it may hand back
+    // one already loaded although the file differs: give back this reference, keep the loaded one.
+    if (const LoadedPlugin* same = findLoadedModule(file, handle)) {
+        ::dlclose(handle);
+        return alreadyLoadedAs(name, *same);
     }
     const auto initialize = reinterpret_cast<EntryPoint>(::dlsym(handle, "initializePlugin"));
     const auto uninitialize = reinterpret_cast<EntryPoint>(::dlsym(handle, "uninitializePlugin"));
@@ -151,6 +165,8 @@ std::string loadPlugin(const std::string& nameOrPath)
     LoadedPlugin plugin;
     plugin.name = name;
     plugin.path = path;
+    plugin.device = file.st_dev;
+    plugin.inode = file.st_ino;
     plugin.handle = handle;
     plugin.uninitialize = uninitialize;
     loaded().push_back(plugin);
@@ -162,6 +178,25 @@ std::string loadPlugin(const std::string& nameOrPath)
         return std::string();
     }
     return name;
+}
+
+}  // namespace
+
+std::string loadPlugin(const std::string& nameOrPath)
+{
+    const std::string path = findModule(nameOrPath);
+    struct stat file;
+    if (path.empty() || ::stat(path.c_str(), &file) != 0) {
+        printError("loadPlugin: cannot find plug-in \"" + nameOrPath + "\".");
+        return std::string();
+    }
+    const std::string name = pluginName(path);
+    if (findLoaded(name)) {
+        printWarning("Plug-in \"" + name + "\" is already loaded.");
+        return name;
+    }
+    if (const LoadedPlugin* same = findLoadedModule(file, nullptr)) return alreadyLoadedAs(name, *same);
+    return openPlugin(name, path, file);
 }
 
 MStatus unloadPlugin(const std::string& name)

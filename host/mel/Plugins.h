@@ -14,7 +14,9 @@
 namespace mayahost {
 
 // Loads a plug-in by name or path and returns its name (the file name without ".so"); on
-// failure prints one error line and returns an empty name. A plug-in already loaded stays as it is.
+// failure prints one error line and returns an empty name. A plug-in already loaded, by this
+// name or as the same module under another name (a link), stays as it is: a warning, and the
+// loaded plug-in's name is returned.
 std::string loadPlugin(const std::string& nameOrPath);
 // Flushes the undo queue, then unloads. Refused while nodes of the plug-in's types exist.
 MStatus unloadPlugin(const std::string& name);

@@ -3,6 +3,10 @@
 # A scenario runs with --keep-going unless its name starts with "stop_".
 #   -DWORKDIR=folder the run starts in; the files of the scenario folder's fixtures/ are copied there
 # The expected exit status is 1 when the expected stderr holds an "// Error:" line, else 0.
+# An optional name.setup.cmake beside the scenario runs after the fixtures are copied, to make
+# what a repository cannot hold (named pipes, links to built files) in WORKDIR; it may also add
+# runner arguments to the list `arguments`.
+# A run that takes longer than a minute is stopped and fails (a runner waiting on a pipe).
 
 file(REMOVE_RECURSE "${WORKDIR}")
 file(MAKE_DIRECTORY "${WORKDIR}")
@@ -18,13 +22,17 @@ file(GLOB fixtures "${folder}/fixtures/*")
 if(fixtures)
   file(COPY ${fixtures} DESTINATION "${WORKDIR}")
 endif()
+if(EXISTS "${folder}/${name}.setup.cmake")
+  include("${folder}/${name}.setup.cmake")
+endif()
 
 execute_process(
   COMMAND "${RUNNER}" ${arguments}
   WORKING_DIRECTORY "${WORKDIR}"
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err
-  RESULT_VARIABLE status)
+  RESULT_VARIABLE status
+  TIMEOUT 60)
 
 string(FIND "${expected_err}" "// Error:" error_at)
 if(error_at EQUAL -1)
