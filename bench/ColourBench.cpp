@@ -182,4 +182,22 @@ void BM_CollectUniqueColours(benchmark::State& state)
 }
 BENCHMARK(BM_CollectUniqueColours)->Unit(benchmark::kMillisecond);
 
+// A list of 10^6 colours, every one distinct.
+void BM_CollectDistinctColours(benchmark::State& state)
+{
+    static const MColorArray distinctColours = [] {
+        MColorArray list(kColours);
+        for (unsigned int i = 0; i < kColours; ++i)
+            list[i] = MColor(static_cast<float>(i & 1023u) / 1024.0f, static_cast<float>(i >> 10) / 1024.0f, 0.5f);
+        return list;
+    }();
+    for (auto _ : state) {
+        MColorArray distinct;
+        collectUniqueColours(distinctColours, distinct);
+        benchmark::DoNotOptimize(distinct.items().data());
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kColours);
+}
+BENCHMARK(BM_CollectDistinctColours)->Unit(benchmark::kMillisecond);
+
 }  // namespace

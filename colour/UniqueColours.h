@@ -12,7 +12,8 @@
 #include <maya/MColorArray.h>
 
 #include <cstddef>
-#include <unordered_set>
+#include <cstdint>
+#include <vector>
 
 class UniqueColours {
 public:
@@ -29,20 +30,23 @@ public:
     void collect(const MColorArray& colours);
 
 private:
-    // Hashes -0 as +0, so that colours equal by operator== hash alike.
-    struct Hash {
-        std::size_t operator()(const MColor& colour) const;
-    };
-    struct Equal {
-        bool operator()(const MColor& a, const MColor& b) const { return a == b; }
-    };
-
-    // Adds a colour to the index; true when it is new, false when an equal one is there
-    // already. A colour with a NaN channel is always new and is not added (nothing could find it).
-    bool insert(const MColor& colour);
+    // Indexes the colour at that position of distinct; true when it is new, false when an
+    // equal one is indexed already. A colour with a NaN channel is always new and is not
+    // indexed (nothing could find it).
+    bool remember(const MColor& colour, unsigned int position);
+    // The slot that holds a colour equal to this one, or the empty slot where it belongs.
+    std::size_t findSlot(const MColor& colour) const;
+    // Makes the slots at least twice as many as that number of colours, placing the indexed
+    // colours again when they grow. Never shrinks.
+    void reserve(std::size_t colours);
 
     MColorArray& distinct_;
-    std::unordered_set<MColor, Hash, Equal> index_;
+    // Open addressing with linear probing over a power-of-two number of slots, at most half
+    // of them used. A slot holds 0 when empty, else 1 + the colour's position in distinct_.
+    // (A table of positions rather than a set of colours: no allocation per colour, and a
+    // probe reads a few neighbouring words.)
+    std::vector<std::uint32_t> slots_;
+    std::size_t used_ = 0;
 };
 
 #endif

@@ -179,6 +179,23 @@ TEST(ColourStatistics, UniqueColoursMatchAsMColorEqualityDoes)
     }
 }
 
+// The index grows to hold a longer list and still finds the colours it held before.
+TEST(ColourStatistics, UniqueColoursFindTheirColoursAfterTheIndexGrows)
+{
+    MColorArray greys;
+    for (int i = 0; i < 100; ++i) greys.append(MColor(i / 128.0f, i / 128.0f, i / 128.0f));
+    MColorArray distinct, expected, reversed;
+    for (unsigned int i = 0; i < 30; ++i) distinct.append(greys[i]);
+    for (unsigned int i = 100; i-- > 0;) reversed.append(greys[i]);
+    expected = distinct;
+    for (unsigned int i = 0; i < 70; ++i) expected.append(reversed[i]);
+
+    UniqueColours unique(distinct);
+    unique.collect(reversed);
+    unique.collect(greys);
+    EXPECT_TRUE(sameBits(distinct, expected));
+}
+
 // The list may be collected into itself: every colour is found but those with NaN, which are
 // appended once more.
 TEST(ColourStatistics, UniqueColoursOfTheDistinctListItself)
