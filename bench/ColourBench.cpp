@@ -164,6 +164,17 @@ void BM_SumColours(benchmark::State& state)
 }
 BENCHMARK(BM_SumColours)->Unit(benchmark::kMillisecond);
 
+// The distinct colours of a list of kColours colours, collected into an empty list.
+void collectFrom(benchmark::State& state, const MColorArray& colours)
+{
+    for (auto _ : state) {
+        MColorArray distinct;
+        collectUniqueColours(colours, distinct);
+        benchmark::DoNotOptimize(distinct.items().data());
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kColours);
+}
+
 // A list of 10^6 colours drawn from eight distinct ones.
 void BM_CollectUniqueColours(benchmark::State& state)
 {
@@ -173,13 +184,21 @@ void BM_CollectUniqueColours(benchmark::State& state)
             list[i] = MColor(static_cast<float>(i % 2), static_cast<float>((i / 2) % 2), static_cast<float>((i / 4) % 2));
         return list;
     }();
-    for (auto _ : state) {
-        MColorArray distinct;
-        collectUniqueColours(fewColours, distinct);
-        benchmark::DoNotOptimize(distinct.items().data());
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kColours);
+    collectFrom(state, fewColours);
 }
 BENCHMARK(BM_CollectUniqueColours)->Unit(benchmark::kMillisecond);
+
+// A list of 10^6 colours, every one distinct.
+void BM_CollectDistinctColours(benchmark::State& state)
+{
+    static const MColorArray distinctColours = [] {
+        MColorArray list(kColours);
+        for (unsigned int i = 0; i < kColours; ++i)
+            list[i] = MColor(static_cast<float>(i & 1023u) / 1024.0f, static_cast<float>(i >> 10) / 1024.0f, 0.5f);
+        return list;
+    }();
+    collectFrom(state, distinctColours);
+}
+BENCHMARK(BM_CollectDistinctColours)->Unit(benchmark::kMillisecond);
 
 }  // namespace

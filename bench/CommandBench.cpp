@@ -1,21 +1,168 @@
-// Whole invocations of QM_VertexPolyColour through the command language, with the plug-in module
-// loaded as the runner loads it, on planes of 10^4, 10^5 and 10^6 face-vertices. Each invocation
-// reads every vertex colour of the selected plane, runs the operation, blends, masks and writes
-// the colours back with undo recorded. BM_CopyColourList copies a list with as many colours as
-// the plane has face-vertices: read the figures as ratios to it, within one run.
+// Whole invocations of QM_VertexPolyColour through the command language, as a user runs them:
+// the plug-in module is loaded as the runner loads it, and every invocation stays in the undo
+// queue (the queue is emptied only between benchmarks, never between iterations).
+//
+// - Planes of 10^4, 10^5 and 10^6 face-vertices (every face-vertex a colour of its own), each
+//   operation "cold" (every iteration on a fresh mesh, whose caches such as the adjacency are not
+//   built yet) and "warm" (one untimed invocation first, then the timed ones on the same mesh).
+// - Unique colours over 10^5 and 10^6 distinct colours (face-vertex items).
+// - A fan of 20,000 triangles around one vertex (valence 20,000).
+// - The peak memory that ten fills of a 10^6 face-vertex plane add, next to what the stand-in's
+//   own undo records of ten equal writes through MFnMesh add; each is measured in a process of
+//   its own (this program started again with --peak-memory), so nothing run before pollutes it.
+//
+// After the benchmarks a summary prints every figure as a ratio to a fill of the same mesh in
+// the same run (README.md, "Benchmarks", says how to read it).
 
 #include <maya/MColorArray.h>
+#include <maya/MDGModifier.h>
+#include <maya/MDagPath.h>
+#include <maya/MFnMesh.h>
 #include <maya/MGlobal.h>
+#include <maya/MIntArray.h>
+#include <maya/MPoint.h>
+#include <maya/MSelectionList.h>
 #include <maya/MString.h>
 
-#include <benchmark/benchmark.h>
+#include "MeshOps.h"
 
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
-// Quads per side for about 10^4, 10^5 and 10^6 face-vertices (4 per quad).
-const int kSides[] = {50, 158, 500};
+// ---------------------------------------------------------------------------------------------
+// Meshes
+// ---------------------------------------------------------------------------------------------
+
+struct MeshShape {
+    const char* label;
+    int sidesX, sidesY;          // quads per side of a plane; 0 for the fan
+    int coldIterations, warmIterations;
+    int faceVertices() const { return sidesX > 0 ? sidesX * sidesY * 4 : 3 * kFanTriangles; }
+    static const int kFanTriangles = 20000;
+};
+
+const MeshShape kPlanes[] = {
+    {"1e4", 50, 50, 20, 50},
+    {"1e5", 125, 200, 5, 10},
+    {"1e6", 500, 500, 2, 4},
+};
+const MeshShape kFan = {"fan", 0, 0, 2, 2};
+
+// The colour of face-vertex i: distinct for every i below 2^20.
+MColor distinctColour(unsigned int i)
+{
+    return MColor(static_cast<float>(i & 1023u) / 1024.0f, static_cast<float>(i >> 10) / 1024.0f, 0.5f, 1.0f);
+}
+
+MDagPath shapeNamed(const MString& name)
+{
+    MSelectionList list;
+    list.add(name);
+    MDagPath path;
+    list.getDagPath(0, path);
+    path.extendToShape();
+    return path;
+}
+
+// Face and vertex id of every face-vertex, face by face.
+void listFaceVertices(const MFnMesh& mesh, MIntArray& faces, MIntArray& vertices)
+{
+    const int polygons = mesh.numPolygons();
+    MIntArray corners;
+    for (int f = 0; f < polygons; ++f) {
+        mesh.getPolygonVertices(f, corners);
+        for (unsigned int k = 0; k < corners.length(); ++k) {
+            faces.append(f);
+            vertices.append(corners[k]);
+        }
+    }
+}
+
+// Gives the mesh a current colour set "colorSet1" with a colour of its own on every
+// face-vertex. Writes through MFnMesh without touching what the mesh caches (the adjacency).
+void colourDistinct(const MDagPath& shape)
+{
+    MFnMesh mesh(shape);
+    mesh.createColorSet("colorSet1");
+    mesh.setCurrentColorSetName("colorSet1");
+    MIntArray faces, vertices;
+    listFaceVertices(mesh, faces, vertices);
+    MColorArray colours(faces.length());
+    for (unsigned int i = 0; i < colours.length(); ++i) colours[i] = distinctColour(i);
+    mesh.setFaceVertexColors(colours, faces, vertices);
+}
+
+std::vector<MString>& madeMeshes()
+{
+    static std::vector<MString> names;
+    return names;
+}
+
+MString nextMeshName()
+{
+    static int counter = 0;
+    MString name("benchMesh");
+    name += ++counter;
+    madeMeshes().push_back(name);
+    return name;
+}
+
+// A plane with history, as polyPlane makes it.
+MString makePlane(const MeshShape& shape)
+{
+    const MString name = nextMeshName();
+    MString make("polyPlane -n ");
+    make += name;
+    make += " -sx ";
+    make += shape.sidesX;
+    make += " -sy ";
+    make += shape.sidesY;
+    MGlobal::executeCommand(make, false, false);
+    return name;
+}
+
+// One centre vertex and a ring of kFanTriangles vertices, a triangle between each two
+// neighbours of the ring; given history like a primitive.
+MString makeFan()
+{
+    const MString name = nextMeshName();
+    const int ring = MeshShape::kFanTriangles;
+    std::vector<MPoint> points{MPoint(0, 0, 0)};
+    for (int i = 0; i < ring; ++i) {
+        const double angle = 2.0 * M_PI * i / ring;
+        points.push_back(MPoint(std::cos(angle), 0.0, std::sin(angle)));
+    }
+    std::vector<int> counts(static_cast<size_t>(ring), 3), connects;
+    for (int i = 0; i < ring; ++i) {
+        connects.push_back(0);
+        connects.push_back(1 + (i + 1) % ring);
+        connects.push_back(1 + i);
+    }
+    mayahost::createMesh(points, counts, connects, {}, {}, name.asChar(), std::string(name.asChar()) + "Shape");
+    MGlobal::executeCommand("polySmooth -divisions 0 " + name, false, false);
+    return name;
+}
+
+// A fresh, coloured, selected mesh of the shape.
+void makeSelectedMesh(const MeshShape& shape)
+{
+    const MString name = shape.sidesX > 0 ? makePlane(shape) : makeFan();
+    colourDistinct(shapeNamed(name));
+    MGlobal::executeCommand("select -r " + name, false, false);
+}
 
 void loadPluginOnce()
 {
@@ -23,66 +170,306 @@ void loadPluginOnce()
     if (!loaded) std::fprintf(stderr, "cannot load the plug-in module\n");
 }
 
-// A fresh plane of side x side quads, coloured once and selected.
-void makePlane(int side)
-{
-    static bool planeMade = false;
-    MGlobal::executeCommand("flushUndo", false, false);
-    if (planeMade) MGlobal::executeCommand("delete benchPlane", false, false);
-    planeMade = true;
-    MString make("polyPlane -n benchPlane -sx ");
-    make += side;
-    make += " -sy ";
-    make += side;
-    MGlobal::executeCommand(make, false, false);
-    MGlobal::executeCommand("select -r benchPlane", false, false);
-    MGlobal::executeCommand("QM_VertexPolyColour -noUndo -operation 402 -gradientType \"X\"", false, false);
-}
-
-void runCommand(benchmark::State& state, const char* command)
+// Empties the undo queue and deletes the meshes of earlier benchmarks.
+void startAfresh()
 {
     loadPluginOnce();
-    const int side = kSides[state.range(0)];
-    makePlane(side);
-    for (auto _ : state) {
-        MGlobal::executeCommand(command, false, false);
-        state.PauseTiming();
-        MGlobal::executeCommand("flushUndo", false, false);
-        state.ResumeTiming();
+    MGlobal::executeCommand("flushUndo", false, false);
+    for (const MString& name : madeMeshes()) MGlobal::executeCommand("delete " + name, false, false);
+    madeMeshes().clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Invocations
+// ---------------------------------------------------------------------------------------------
+
+struct Operation {
+    const char* name;
+    const char* flags;
+};
+
+const Operation kFill = {"Fill", "-operation 400 -colorR 0.25 -colorG 0.5 -colorB 0.75"};
+const Operation kFillFaceVertices = {"FillFaceVertices", "-operation 400 -forceComponent 2 -colorR 0.25 -colorG 0.5 -colorB 0.75"};
+const Operation kPlaneOperations[] = {
+    kFill,
+    kFillFaceVertices,
+    {"Smooth", "-operation 200 -filterStrength 0.5"},
+    {"NormalAgreement", "-operation 205 -filterStrength 0.5"},
+    {"Gradient", "-operation 402 -gradientType \"X\""},
+    {"SampleAtPoint1", "-operation 101 -numSamples 1"},
+    {"SampleAtPoint1000", "-operation 101 -numSamples 1000"},
+    {"PositionToColour", "-operation 504"},
+};
+const Operation kUniqueColours = {"UniqueColours", "-operation 100 -uniqueColours -forceComponent 2"};
+const Operation kFanOperations[] = {
+    kFill,
+    {"Smooth", "-operation 200 -filterStrength 0.5"},
+    {"NormalAgreement", "-operation 205 -filterStrength 0.5"},
+};
+
+MString commandText(const Operation& operation) { return MString("QM_VertexPolyColour ") + operation.flags; }
+
+// Runs the invocation with undo enabled, so that it stays in the undo queue; the unique-colour
+// count must be the mesh's number of face-vertices.
+bool invoke(const MString& command, const Operation& operation, const MeshShape& shape)
+{
+    if (&operation != &kUniqueColours) return static_cast<bool>(MGlobal::executeCommand(command, false, true));
+    int distinct = -1;
+    MGlobal::executeCommand(command, distinct, false, true);
+    return distinct == shape.faceVertices();
+}
+
+void runInvocations(benchmark::State& state, const MeshShape& shape, const Operation& operation, bool warm)
+{
+    startAfresh();
+    const MString command = commandText(operation);
+    if (warm) {
+        makeSelectedMesh(shape);
+        invoke(command, operation, shape);
     }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * side * side * 4);
-}
-
-void BM_CopyColourList(benchmark::State& state)
-{
-    const int side = kSides[state.range(0)];
-    const MColorArray source(static_cast<unsigned int>(side * side * 4), MColor(0.5f, 0.25f, 0.125f, 1.0f));
-    MColorArray copy;
     for (auto _ : state) {
-        copy = source;
-        benchmark::DoNotOptimize(copy.items().data());
-        benchmark::ClobberMemory();
+        if (!warm) {
+            state.PauseTiming();
+            makeSelectedMesh(shape);
+            state.ResumeTiming();
+        }
+        if (!invoke(command, operation, shape)) {
+            state.SkipWithError("the invocation failed or gave an unexpected result");
+            break;
+        }
     }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * side * side * 4);
+    state.counters["faceVertices"] = shape.faceVertices();
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * shape.faceVertices());
 }
-BENCHMARK(BM_CopyColourList)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-void BM_Refresh(benchmark::State& state) { runCommand(state, "QM_VertexPolyColour -operation 0"); }
-BENCHMARK(BM_Refresh)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-
-void BM_OffsetRgba(benchmark::State& state)
+std::string benchmarkName(const Operation& operation, bool warm, const MeshShape& shape)
 {
-    runCommand(state, "QM_VertexPolyColour -operation 300 -colorR 0.01 -colorB -0.01");
+    return std::string(operation.name) + (warm ? "/warm/" : "/cold/") + shape.label;
 }
-BENCHMARK(BM_OffsetRgba)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-void BM_OffsetHsvWithBlend(benchmark::State& state)
+void registerInvocation(const MeshShape& shape, const Operation& operation, bool warm)
 {
-    runCommand(state, "QM_VertexPolyColour -operation 301 -colorH 10 -blendMode \"overlay\" -blend 0.5");
+    benchmark::RegisterBenchmark(benchmarkName(operation, warm, shape).c_str(),
+                                 [&shape, &operation, warm](benchmark::State& state) {
+                                     runInvocations(state, shape, operation, warm);
+                                 })
+        ->Iterations(warm ? shape.warmIterations : shape.coldIterations)
+        ->Unit(benchmark::kMillisecond);
 }
-BENCHMARK(BM_OffsetHsvWithBlend)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-void BM_Smooth(benchmark::State& state) { runCommand(state, "QM_VertexPolyColour -operation 200 -filterStrength 0.5"); }
-BENCHMARK(BM_Smooth)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+void registerInvocations()
+{
+    for (const MeshShape& shape : kPlanes) {
+        for (const Operation& operation : kPlaneOperations) {
+            registerInvocation(shape, operation, false);
+            registerInvocation(shape, operation, true);
+        }
+    }
+    registerInvocation(kPlanes[1], kUniqueColours, false);
+    registerInvocation(kPlanes[2], kUniqueColours, false);
+    for (const Operation& operation : kFanOperations) registerInvocation(kFan, operation, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Peak memory
+// ---------------------------------------------------------------------------------------------
+
+const char* const kPeakMemoryFlag = "--peak-memory";
+
+// A field of /proc/self/status in bytes (its value is in kB), 0 when missing.
+double statusBytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const size_t length = std::strlen(field);
+    while (std::getline(status, line)) {
+        if (line.compare(0, length, field) == 0 && line.size() > length && line[length] == ':')
+            return std::atof(line.c_str() + length + 1) * 1024.0;
+    }
+    return 0.0;
+}
+
+// Resets the peak resident size to the present one; false when the system does not allow it.
+bool resetPeakMemory()
+{
+    std::ofstream clearRefs("/proc/self/clear_refs");
+    clearRefs << "5";
+    clearRefs.flush();
+    return clearRefs.good();
+}
+
+// In a process of its own: makes a coloured 10^6 face-vertex plane, runs one fill without undo
+// (so what the mesh and the plug-in cache is built), then measures how far ten fills with undo
+// ("fills"), or ten writes of the same colours through MFnMesh::setVertexColors each recorded in
+// a modifier that is kept ("direct"), raise the peak resident size. Prints the rise in bytes.
+int measurePeakMemoryRise(const std::string& mode)
+{
+    // A fixed threshold: large lists are mapped and unmapped, so the resident size follows the
+    // memory in use instead of what the allocator keeps for reuse.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    loadPluginOnce();
+    const MeshShape& shape = kPlanes[2];
+    makeSelectedMesh(shape);
+    const MString fill = commandText(kFill);
+    MGlobal::executeCommand(fill + " -noUndo", false, false);
+    MGlobal::executeCommand("flushUndo", false, false);
+    const MDagPath path = shapeNamed(madeMeshes().back());
+
+    const double before = resetPeakMemory() ? statusBytes("VmRSS") : statusBytes("VmHWM");
+    std::vector<std::unique_ptr<MDGModifier>> kept;
+    if (mode == "fills") {
+        for (int i = 0; i < 10; ++i) MGlobal::executeCommand(fill, false, true);
+    } else if (mode == "direct") {
+        MFnMesh mesh(path);
+        MIntArray vertices;
+        for (int v = 0; v < mesh.numVertices(); ++v) vertices.append(v);
+        const MColorArray colours(vertices.length(), MColor(0.25f, 0.5f, 0.75f, 1.0f));
+        for (int i = 0; i < 10; ++i) {
+            kept.push_back(std::make_unique<MDGModifier>());
+            mesh.setVertexColors(colours, vertices, kept.back().get());
+        }
+    } else {
+        return 2;
+    }
+    std::printf("%.0f\n", statusBytes("VmHWM") - before);
+    return 0;
+}
+
+// Runs this program again to measure one mode; -1 when that fails.
+double peakMemoryRiseInChild(const char* mode)
+{
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) return -1.0;
+    self[length] = '\0';
+    const std::string command = std::string("'") + self + "' " + kPeakMemoryFlag + " " + mode;
+    FILE* child = popen(command.c_str(), "r");
+    if (child == nullptr) return -1.0;
+    double bytes = -1.0;
+    if (std::fscanf(child, "%lf", &bytes) != 1) bytes = -1.0;
+    return pclose(child) == 0 ? bytes : -1.0;
+}
+
+void BM_PeakMemoryOfTenFills(benchmark::State& state)
+{
+    double fills = 0.0, direct = 0.0;
+    for (auto _ : state) {
+        fills = peakMemoryRiseInChild("fills");
+        direct = peakMemoryRiseInChild("direct");
+    }
+    if (fills < 0.0 || direct <= 0.0) {
+        state.SkipWithError("the measuring process failed");
+        return;
+    }
+    state.counters["fillsMB"] = fills / 1048576.0;
+    state.counters["directMB"] = direct / 1048576.0;
+    state.counters["ratio"] = fills / direct;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Summary
+// ---------------------------------------------------------------------------------------------
+
+// Shows the runs as the console reporter does and keeps each run's time per iteration (ms) and
+// counters by benchmark name.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+            milliseconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
+            for (const auto& counter : run.counters) counters_[run.run_name.function_name][counter.first] = counter.second;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printSummary() const
+    {
+        std::printf("\nSummary: milliseconds per invocation, and as ratios to fills of the same mesh in this run\n"
+                    "(x fill: the whole mesh as vertex items, as a plain fill; x fvfill: as face-vertex items)\n");
+        std::printf("%-20s %-5s %10s %8s %8s %10s %8s %8s\n", "operation", "mesh", "cold ms", "x fill", "x fvfill",
+                    "warm ms", "x fill", "x fvfill");
+        for (const MeshShape& shape : kPlanes) {
+            for (const Operation& operation : kPlaneOperations) printRow(operation, shape);
+        }
+        printRow(kUniqueColours, kPlanes[1]);
+        printRow(kUniqueColours, kPlanes[2]);
+        for (const Operation& operation : kFanOperations) printRow(operation, kFan);
+
+        const double unique5 = time(kUniqueColours, false, kPlanes[1]);
+        const double unique6 = time(kUniqueColours, false, kPlanes[2]);
+        std::printf("\nunique colours, 1e6 distinct / 1e5 distinct (cold):            %s  (linear: 10)\n",
+                    ratioText(unique6, unique5).c_str());
+        std::printf("unique colours, 1e6 distinct / fill of 1e6 face-vertex items:    %s\n",
+                    ratioText(unique6, time(kFillFaceVertices, false, kPlanes[2])).c_str());
+        for (const Operation& operation : kFanOperations) {
+            if (&operation == &kFanOperations[0]) continue;
+            const double fan = time(operation, false, kFan) / kFan.faceVertices();
+            const double grid = time(operation, false, kPlanes[1]) / kPlanes[1].faceVertices();
+            std::printf("%-16s on the fan, per face-vertex / 1e5 grid's (cold):    %s\n", operation.name,
+                        ratioText(fan, grid).c_str());
+        }
+        const auto memory = counters_.find("PeakMemoryOfTenFills");
+        if (memory != counters_.end()) {
+            const std::map<std::string, double>& c = memory->second;
+            std::printf("peak memory of ten fills of 1e6 face-vertices: %.1f MB; of ten recorded direct writes: %.1f MB;"
+                        " ratio %.3f\n",
+                        c.at("fillsMB"), c.at("directMB"), c.at("ratio"));
+        }
+    }
+
+private:
+    // Milliseconds per invocation, or -1 when the benchmark did not run.
+    double time(const Operation& operation, bool warm, const MeshShape& shape) const
+    {
+        const auto found = milliseconds_.find(benchmarkName(operation, warm, shape));
+        return found == milliseconds_.end() ? -1.0 : found->second;
+    }
+
+    static std::string ratioText(double value, double reference)
+    {
+        if (value < 0.0 || reference <= 0.0) return "    -";
+        char text[32];
+        std::snprintf(text, sizeof text, "%5.2f", value / reference);
+        return text;
+    }
+
+    static std::string msText(double value)
+    {
+        if (value < 0.0) return "-";
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", value);
+        return text;
+    }
+
+    void printRow(const Operation& operation, const MeshShape& shape) const
+    {
+        const double cold = time(operation, false, shape), warm = time(operation, true, shape);
+        if (cold < 0.0 && warm < 0.0) return;
+        std::printf("%-20s %-5s %10s %8s %8s %10s %8s %8s\n", operation.name, shape.label, msText(cold).c_str(),
+                    ratioText(cold, time(kFill, false, shape)).c_str(),
+                    ratioText(cold, time(kFillFaceVertices, false, shape)).c_str(), msText(warm).c_str(),
+                    ratioText(warm, time(kFill, true, shape)).c_str(),
+                    ratioText(warm, time(kFillFaceVertices, true, shape)).c_str());
+    }
+
+    std::map<std::string, double> milliseconds_;
+    std::map<std::string, std::map<std::string, double>> counters_;
+};
 
 }  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], kPeakMemoryFlag) == 0) return measurePeakMemoryRise(argv[2]);
+    registerInvocations();
+    benchmark::RegisterBenchmark("PeakMemoryOfTenFills", BM_PeakMemoryOfTenFills)->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printSummary();
+    benchmark::Shutdown();
+    return 0;
+}

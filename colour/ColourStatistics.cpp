@@ -1,5 +1,7 @@
 #include "colour/ColourStatistics.h"
 
+#include "colour/UniqueColours.h"
+
 namespace {
 
 constexpr float kFullTurn = 360.0f;
@@ -119,14 +121,8 @@ void sumColours(const MColorArray& colours, double (&sums)[4], std::uint32_t& co
 
 void collectUniqueColours(const MColorArray& colours, MColorArray& distinct)
 {
-    const unsigned int count = colours.length();
-    for (unsigned int i = 0; i < count; ++i) {
-        const MColor colour = colours[i];  // a copy: distinct may be the same list and grow
-        const unsigned int known = distinct.length();
-        unsigned int j = 0;
-        while (j < known && !(distinct[j] == colour)) ++j;
-        if (j == known) distinct.append(colour);
-    }
+    UniqueColours unique(distinct);
+    unique.collect(colours);
 }
 
 void appendRgbaChannels(const MColorArray& colours, ChannelMask mask, MDoubleArray& output)

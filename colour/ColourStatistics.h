@@ -33,7 +33,8 @@ void maxAlpha(const MColorArray& colours, float& maximum);
 void sumColours(const MColorArray& colours, double (&sums)[4], std::uint32_t& count);
 
 // Appends each colour not yet in distinct (MColor::operator==, so a NaN colour is always new),
-// keeping first-seen order.
+// keeping first-seen order. Indexes distinct anew on every call: to fold many lists into one
+// distinct list, collect them through one UniqueColours instead.
 void collectUniqueColours(const MColorArray& colours, MColorArray& distinct);
 
 // For each colour: r, g, b, a in that order, each one whose bit is in mask.

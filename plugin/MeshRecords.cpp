@@ -29,3 +29,17 @@ void MeshData::clearLayers()
 VertexColourJob::VertexColourJob(MeshData* mesh) : mesh(mesh) {}
 
 VertexColourJob::~VertexColourJob() = default;
+
+// Assigning a new, empty list (rather than clear or setLength(0), which may keep the storage)
+// frees what the list held.
+void VertexColourJob::releaseItemLists()
+{
+    srcColors = MColorArray();
+    dstColors = MColorArray();
+    vertexIndices = MIntArray();
+    vfFaceList = MIntArray();
+    vfVertList = MIntArray();
+    faceStartList = MIntArray();
+    positions = MPointArray();
+    uvs = MFloatVectorArray();
+}

@@ -70,6 +70,9 @@ public:
     explicit VertexColourJob(MeshData* mesh);
     virtual ~VertexColourJob();
 
+    // Empties every per-item list and gives its memory back; component, mesh and itemKind stay.
+    void releaseItemLists();
+
     MObject component;             // null for a whole mesh
     MeshData* mesh;                // not owned; outlives the job
     ItemKind itemKind = ItemKindNone;

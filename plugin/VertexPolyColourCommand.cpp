@@ -161,6 +161,8 @@ MStatus VertexPolyColourCommand::doIt(const MArgList& args)
     if (result == MStatus::kSuccess) result = execute();
     // The history command may have changed the selection; only the gather step sets the flag.
     if (historyCreated) restoreSelection();
+    // The object stays in the undo queue: keep only what undo and redo need.
+    releaseItemLists();
     reportProfile();
     return result;
 }
@@ -244,6 +246,12 @@ void VertexPolyColourCommand::restoreSelection()
     MGlobal::setSelectionMode(savedSelectionMode);
     MGlobal::setHiliteList(savedHiliteList);
     MGlobal::setActiveSelectionList(savedActiveList, MGlobal::kReplaceList);
+}
+
+void VertexPolyColourCommand::releaseItemLists()
+{
+    for (VertexColourJob* job : jobs) job->releaseItemLists();
+    statUniqueColours = MColorArray();
 }
 
 // ======================================================================================

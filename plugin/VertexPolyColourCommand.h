@@ -155,6 +155,9 @@ public:
     void reportProfile();
     void saveSelection();
     void restoreSelection();
+    // Frees what only the run itself needs: every job's per-item lists and the distinct colours
+    // of the statistics. Undo and redo replay undoList alone.
+    void releaseItemLists();
 
     // ---- blend and mask stages (VertexPolyColourCommand_Apply.cpp) ----
     void applyBlendMode();

@@ -8,6 +8,7 @@
 #include "colour/MersenneTwister.h"
 #include "colour/RandomOperations.h"
 #include "colour/ToneAdjustments.h"
+#include "colour/UniqueColours.h"
 
 #include <maya/MDistance.h>
 #include <maya/MFloatArray.h>
@@ -1024,25 +1025,44 @@ void VertexPolyColourCommand::sphericalGradient(VertexColourJob& job, MRampAttri
 
 namespace {
 
-// One entry of the nearest-items table of sampleAtPoint.
+// One entry of the nearest-items table of sampleAtPoint. `met` numbers the entries in the order
+// they entered the table: first its starting entries, then the items as they are met.
 struct SampleSlot {
     double distance;
     MColor colour;
+    std::uint64_t met;
 };
 
-// Puts (distance, colour) into the first slot whose distance is greater, moving the later
-// slots one place down (the last one drops out). A distance that no slot exceeds, NaN among
-// them, is not kept.
-void insertSample(std::vector<SampleSlot>& slots, double distance, const MColor& colour)
+// The table's order: nearer first, and at the same distance the entry met first. Distances in
+// the table are never NaN.
+bool comesBefore(const SampleSlot& a, const SampleSlot& b)
 {
-    const size_t count = slots.size();
-    for (size_t s = 0; s < count; ++s) {
-        if (slots[s].distance > distance) {
-            for (size_t j = count - 1; j > s; --j) slots[j] = slots[j - 1];
-            slots[s] = SampleSlot{distance, colour};
-            return;
-        }
-    }
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.met < b.met;
+}
+
+// The table of the nearest items as it starts: count entries at the largest single-precision
+// distance with colour 0, kept as a heap by comesBefore, whose front is the table's last entry
+// (the one that drops out when a nearer item comes).
+std::vector<SampleSlot> startSampleTable(std::uint64_t count)
+{
+    std::vector<SampleSlot> slots;
+    slots.reserve(static_cast<size_t>(count));
+    for (std::uint64_t i = 0; i < count; ++i)
+        slots.push_back(SampleSlot{static_cast<double>(FLT_MAX), MColor(0.0f, 0.0f, 0.0f, 0.0f), i});
+    std::make_heap(slots.begin(), slots.end(), comesBefore);
+    return slots;
+}
+
+// Keeps the item when it is nearer than the table's last entry, which then drops out; an item
+// at the same distance as entries held goes behind them. A NaN distance is never kept. Costs
+// one comparison for an item that is not kept, log(table size) for one that is.
+void insertSample(std::vector<SampleSlot>& slots, const SampleSlot& item)
+{
+    if (!(item.distance < slots.front().distance)) return;
+    std::pop_heap(slots.begin(), slots.end(), comesBefore);
+    slots.back() = item;
+    std::push_heap(slots.begin(), slots.end(), comesBefore);
 }
 
 // The inverse-distance weight of a slot. When the nearest slot lies exactly at the point
@@ -1088,13 +1108,15 @@ void storeMean(MColorArray& colours, unsigned int first, unsigned int end, const
 
 void VertexPolyColourCommand::colourStatistics()
 {
+    // One index over the distinct colours of all jobs.
+    UniqueColours unique(statUniqueColours);
     for (const VertexColourJob* job : jobs) {
         if (minmaxRGBA) {
             minColour(job->srcColors, statMin);
             maxColour(job->srcColors, statMax);
         }
         if (averageRGBA) sumColours(job->srcColors, statSum, statCount);
-        if (uniqueColours) collectUniqueColours(job->srcColors, statUniqueColours);
+        if (uniqueColours) unique.collect(job->srcColors);
     }
     if (minmaxRGBA) {
         const Rgba bounds[2] = {statMin, statMax};
@@ -1126,17 +1148,18 @@ void VertexPolyColourCommand::sampleAtPoint()
     }
     const std::uint64_t kept = numSamples < itemCount ? numSamples : itemCount;
 
-    std::vector<SampleSlot> slots(static_cast<size_t>(kept),
-                                  SampleSlot{static_cast<double>(FLT_MAX), MColor(0.0f, 0.0f, 0.0f, 0.0f)});
+    std::vector<SampleSlot> slots = startSampleTable(kept);
     if (!slots.empty()) {
+        std::uint64_t met = kept;
         for (const VertexColourJob* job : jobs) {
             if (!hasColourPerPosition(*job)) continue;
             const unsigned int count = job->positions.length();
             for (unsigned int k = 0; k < count; ++k) {
-                insertSample(slots, job->positions[k].distanceTo(point), job->srcColors[k]);
+                insertSample(slots, SampleSlot{job->positions[k].distanceTo(point), job->srcColors[k], met++});
             }
         }
     }
+    std::sort_heap(slots.begin(), slots.end(), comesBefore);
 
     const bool atPoint = !slots.empty() && slots[0].distance == 0.0;
     double totalWeight = 0.0;

@@ -1,9 +1,11 @@
 #include "colour/ColourStatistics.h"
+#include "colour/UniqueColours.h"
 #include "tests/colour/ColourLists.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <vector>
@@ -130,6 +132,78 @@ TEST(ColourStatistics, CollectUniqueColoursKeepsFirstSeenOrderAcrossCalls)
     // A translucent red differs from red; a colour with NaN never matches, so each is new.
     collectUniqueColours(listOf({MColor(1, 0, 0, 0.5f), MColor(kNaN, 0, 0), MColor(kNaN, 0, 0)}), distinct);
     EXPECT_EQ(distinct.length(), 7u);
+}
+
+// Whether two lists hold the same colours bit for bit (NaN and -0 included).
+bool sameBits(const MColorArray& a, const MColorArray& b)
+{
+    return a.length() == b.length() && std::memcmp(a.items().data(), b.items().data(), a.length() * sizeof(MColor)) == 0;
+}
+
+// Equality is MColor::operator==: -0 matches +0 (the first seen is kept), a colour with a NaN
+// channel matches nothing. Folding the lists call by call and through one UniqueColours gives
+// the same list.
+TEST(ColourStatistics, UniqueColoursMatchAsMColorEqualityDoes)
+{
+    const float z = -0.0f;
+    const MColor a(0.25f, 0.5f, 0.75f, 1), b(0.25f, 0.5f, 0.75f, 0.5f);
+    const MColor nanRed(kNaN, 0, 0, 1), nanAlpha(1, 1, 1, kNaN);
+    struct Case {
+        const char* what;
+        MColorArray start;
+        std::vector<MColorArray> lists;
+        MColorArray expected;
+    };
+    const std::vector<Case> cases = {
+        {"-0 and +0 are one colour, the first seen kept", {},
+         {listOf({MColor(0, z, 0, 1), MColor(z, 0, z, 1), MColor(0, 0, 0, 1)})}, listOf({MColor(0, z, 0, 1)})},
+        {"a NaN channel matches nothing, not even itself", {},
+         {listOf({nanRed, a, nanRed, nanAlpha, a, nanAlpha})}, listOf({nanRed, a, nanRed, nanAlpha, nanAlpha})},
+        {"one channel apart is another colour; first-seen order", {},
+         {listOf({b, a, b, a})}, listOf({b, a})},
+        {"colours held before the call count as seen", listOf({MColor(z, 0, 0, 1), nanRed}),
+         {listOf({MColor(0, 0, 0, 1), nanRed, a})}, listOf({MColor(z, 0, 0, 1), nanRed, nanRed, a})},
+        {"a colour seen in an earlier list", {},
+         {listOf({a, nanRed}), listOf({MColor(0.25f, 0.5f, 0.75f, 1), b, nanRed})}, listOf({a, nanRed, b, nanRed})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MColorArray callByCall = c.start;
+        for (const MColorArray& list : c.lists) collectUniqueColours(list, callByCall);
+        EXPECT_TRUE(sameBits(callByCall, c.expected));
+
+        MColorArray throughOne = c.start;
+        UniqueColours unique(throughOne);
+        for (const MColorArray& list : c.lists) unique.collect(list);
+        EXPECT_TRUE(sameBits(throughOne, c.expected));
+    }
+}
+
+// The index grows to hold a longer list and still finds the colours it held before.
+TEST(ColourStatistics, UniqueColoursFindTheirColoursAfterTheIndexGrows)
+{
+    MColorArray greys;
+    for (int i = 0; i < 100; ++i) greys.append(MColor(i / 128.0f, i / 128.0f, i / 128.0f));
+    MColorArray distinct, expected, reversed;
+    for (unsigned int i = 0; i < 30; ++i) distinct.append(greys[i]);
+    for (unsigned int i = 100; i-- > 0;) reversed.append(greys[i]);
+    expected = distinct;
+    for (unsigned int i = 0; i < 70; ++i) expected.append(reversed[i]);
+
+    UniqueColours unique(distinct);
+    unique.collect(reversed);
+    unique.collect(greys);
+    EXPECT_TRUE(sameBits(distinct, expected));
+}
+
+// The list may be collected into itself: every colour is found but those with NaN, which are
+// appended once more.
+TEST(ColourStatistics, UniqueColoursOfTheDistinctListItself)
+{
+    const MColor a(1, 0, 0), nanGreen(0, kNaN, 0);
+    MColorArray distinct = listOf({a, nanGreen});
+    collectUniqueColours(distinct, distinct);
+    EXPECT_TRUE(sameBits(distinct, listOf({a, nanGreen, nanGreen})));
 }
 
 TEST(ColourStatistics, AppendChannelsInChannelOrderPerColour)

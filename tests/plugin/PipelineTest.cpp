@@ -2,11 +2,13 @@
 
 #include "ModuleFixture.h"
 #include "SceneFixture.h"
+#include "mel/Interpreter.h"
 
 #include <maya/MFnMesh.h>
 #include <maya/MGlobal.h>
 #include <maya/MSelectionList.h>
 
+#include <cstring>
 #include <regex>
 #include <string>
 
@@ -192,6 +194,82 @@ TEST_F(PipelineTest, SelectionIsSavedAndRestoredWhole)
     EXPECT_EQ(path.fullPathName(), "|q");
     EXPECT_EQ(hilited.length(), 1u);
     EXPECT_EQ(MGlobal::selectionMode(), MGlobal::kSelectComponentMode);
+}
+
+// Whether two lists hold the same colours bit for bit.
+bool sameBits(const MColorArray& a, const MColorArray& b)
+{
+    return a.length() == b.length() && std::memcmp(a.items().data(), b.items().data(), a.length() * sizeof(MColor)) == 0;
+}
+
+MColorArray faceVertexColours(const char* shape)
+{
+    MSelectionList list;
+    list.add(shape);
+    MDagPath path;
+    list.getDagPath(0, path);
+    MColorArray colours;
+    MFnMesh(path).getFaceVertexColors(colours);
+    return colours;
+}
+
+// Runs the command through the host under a name of its own, whose creator remembers the
+// object it made, so that the test can look at what the undo queue keeps.
+class RememberedCommandTest : public PipelineTest {
+protected:
+    void SetUp() override
+    {
+        PipelineTest::SetUp();
+        ASSERT_TRUE(mayahost::Interpreter::instance().registerPluginCommand(kName, makeAndRemember, newSyntax, kPlugin));
+    }
+    void TearDown() override
+    {
+        MGlobal::executeCommand("flushUndo");
+        lastMade = nullptr;
+        mayahost::Interpreter::instance().deregisterPluginCommand(kName, kPlugin);
+        PipelineTest::TearDown();
+    }
+    static void* makeAndRemember()
+    {
+        lastMade = new VertexPolyColourCommand;
+        return lastMade;
+    }
+
+    static constexpr const char* kName = "RememberedColourCommand";
+    static constexpr const char* kPlugin = "PipelineTest";
+    static inline VertexPolyColourCommand* lastMade = nullptr;
+};
+
+// Once doIt has written the colours, the jobs' lists are freed; undo and redo replay the
+// recorded modifiers alone and give the colours back bit for bit, again and again.
+TEST_F(RememberedCommandTest, RunFreesItsJobListsAndStillUndoesAndRedoes)
+{
+    run("polyPlane -sx 3 -sy 2 -n p");
+    run("polyColorSet -create -colorSet paint p");
+    run("polyColorPerVertex -rgb 0.1 0.2 0.3 p.vtx[0:5]");
+    run("polyColorPerVertex -rgb 0.9 0.7 0.5 p.vtx[6:11]");
+    run("select -r p.vtx[1:10]");
+    const MColorArray before = faceVertexColours("pShape");
+
+    ASSERT_TRUE(MGlobal::executeCommand("RememberedColourCommand -op 402 -grt \"X\" -mab 0.75", false, true));
+    const MColorArray after = faceVertexColours("pShape");
+    EXPECT_FALSE(sameBits(after, before));
+    ASSERT_NE(lastMade, nullptr);
+    ASSERT_EQ(lastMade->jobs.size(), 1u);
+    const VertexColourJob& job = *lastMade->jobs[0];
+    EXPECT_EQ(job.itemKind, ItemKindVertex);
+    EXPECT_EQ(job.srcColors.items().capacity(), 0u);
+    EXPECT_EQ(job.dstColors.items().capacity(), 0u);
+    EXPECT_EQ(job.vertexIndices.items().capacity(), 0u);
+    EXPECT_EQ(job.positions.items().capacity(), 0u);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        run("undo");
+        EXPECT_TRUE(sameBits(faceVertexColours("pShape"), before));
+        run("redo");
+        EXPECT_TRUE(sameBits(faceVertexColours("pShape"), after));
+    }
 }
 
 // The PROFILE line through the loaded module; the times vary, so only the line's form is fixed.

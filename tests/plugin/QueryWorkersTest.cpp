@@ -98,6 +98,13 @@ TEST_F(QueryWorkersTest, SampleAtPointWeighsTheNearestItemsByInverseDistance)
          {{{MPoint(1, 1, 3), a}}, {{MPoint(1, 3, 1), b}}}, "1 0 0 1"},
         {"a tie goes to the item met first, in a job", 1, MDistance::kCentimeters, MPoint(0, 0, 0),
          {{{MPoint(0, 0, 5), c}, {MPoint(0, 2, 0), b}, {MPoint(2, 0, 0), a}}}, "0 0 1 0.5"},
+        // All kept at distance 1 weigh 1/3 each; the sums come out so only in the order met
+        // (first, second, third), and only if the fourth item at that distance drops out.
+        {"ties keep the order met and push out a farther item", 3, MDistance::kCentimeters, MPoint(0, 0, 0),
+         {{{MPoint(0, 0, 2), MColor(7, 7, 7, 7)}, {MPoint(1, 0, 0), MColor(1, -1, 0, 1)},
+           {MPoint(0, 1, 0), MColor(1e-8f, 1, 0, 1)}, {MPoint(0, 0, 1), MColor(-1, 1e-8f, 0, 1)},
+           {MPoint(-1, 0, 0), MColor(5, 5, 5, 5)}}},
+         "0 3.33333339e-09 0 1"},
         {"no items", 3, MDistance::kCentimeters, MPoint(0, 0, 0), {{}}, "0 0 0 0"},
         // An item at the point itself takes the whole weight; several there share it.
         {"an item at the point", 3, MDistance::kCentimeters, MPoint(1, 2, 3),
