@@ -609,6 +609,7 @@ void VertexPolyColourCommand::normaliseColours()
 // ======================================================================================
 
 #include "colour/ToneAdjustments.h"
+#include "plugin/NeighbourCache.h"
 
 #include <maya/MFloatMatrix.h>
 #include <maya/MFloatPointArray.h>
@@ -632,88 +633,199 @@ const MString* colourSetArgument(const MeshData& mesh)
     return mesh.readColourSet.length() > 0 ? &mesh.readColourSet : nullptr;
 }
 
-// Two colours match when no channel, alpha included, differs by more than the tolerance.
-bool coloursMatch(const MColor& a, const MColor& b)
+// The mean of `sum` over `count` colours, as a reciprocal times each channel.
+MColor meanOf(const Rgba& sum, int count)
 {
-    const float tolerance = 0.1f;
-    return !(std::fabs(a.r - b.r) > tolerance) && !(std::fabs(a.g - b.g) > tolerance) &&
-           !(std::fabs(a.b - b.b) > tolerance) && !(std::fabs(a.a - b.a) > tolerance);
+    const float scale = 1.0f / static_cast<float>(count);
+    return toMColor(Rgba{sum.r * scale, sum.g * scale, sum.b * scale, sum.a * scale});
 }
 
-// True when every face-vertex colour of the probe's current vertex matches `reference` (also
-// when it has none). `faceColours` is scratch space.
-bool vertexIsUniform(const MItMeshVertex& probe, const MString* colourSet, const MColor& reference,
-                     MColorArray& faceColours)
+// Moves `other` to the colour the last neighbour's read left in it, as working the item out
+// again would; used when a kept result stands in for that work.
+void takeLastNeighbourColour(NeighbourCache& cache, int vertex, MColor& other)
 {
-    faceColours.clear();
-    probe.getColors(faceColours, colourSet);
-    for (unsigned int i = 0; i < faceColours.length(); ++i)
-        if (!coloursMatch(faceColours[i], reference)) return false;
+    unsigned int count = 0;
+    const int* ids = cache.neighbours(vertex, count);
+    if (count > 0) other = cache.vertex(ids[count - 1]).colour;
+}
+
+// The result kept for a vertex when it was worked out from `from`; false when there is none.
+bool keptResult(const NeighbourVertex& vertex, const MColor& from, NeighbourCache& cache, int id, MColor& other,
+                MColor& result)
+{
+    if (!vertex.memo || !NeighbourCache::sameBits(vertex.memoFrom, from)) return false;
+    takeLastNeighbourColour(cache, id, other);
+    result = vertex.memoResult;
     return true;
 }
 
-// Moves the probe to `vertex` and reads its vertex colour.
-void readVertexColour(MItMeshVertex& probe, int vertex, const MString* colourSet, MColor& colour)
+// Keeps a result for a vertex when it depends on `from` and the vertex alone, that is when every
+// neighbour colour it used was read.
+void keepResult(NeighbourVertex& vertex, bool everyReadMade, const MColor& from, const MColor& result)
 {
-    int previous = 0;
-    probe.setIndex(vertex, previous);
-    probe.getColor(colour, colourSet);
+    if (!everyReadMade) return;
+    vertex.memo = true;
+    vertex.memoFrom = from;
+    vertex.memoResult = result;
 }
 
-// The darkest (erode) or brightest (dilate) colour of each vertex and its neighbours; alpha is
-// the smallest or largest of theirs, taken independently. Ties keep the earlier colour.
-void extremeNeighbourColours(VertexColourJob& job, bool darkest)
+// A neighbour's data; moves `other` to its colour when that was read (a failed read leaves it
+// as it was, as the iterator's read does) and clears everyReadMade when it was not.
+const NeighbourVertex& readNeighbour(NeighbourCache& cache, int id, MColor& other, bool& everyReadMade)
+{
+    const NeighbourVertex& neighbour = cache.vertex(id);
+    if (neighbour.colourRead)
+        other = neighbour.colour;
+    else
+        everyReadMade = false;
+    return neighbour;
+}
+
+// The smoothed colour of a face-vertex whose vertex has no seam: the mean of its own colour and
+// the colours of the neighbours that have no seam either, in neighbour order. `other` is the
+// colour of the neighbour read last; a failed read leaves it as it was. Returns whether every
+// neighbour colour was read.
+bool smoothAcrossNeighbours(NeighbourCache& cache, int vertex, const MColor& own, MColor& other, MColor& result)
+{
+    Rgba sum{own.r, own.g, own.b, own.a};
+    int count = 1;
+    bool everyReadMade = true;
+    unsigned int neighbourCount = 0;
+    const int* ids = cache.neighbours(vertex, neighbourCount);
+    for (unsigned int n = 0; n < neighbourCount; ++n) {
+        const NeighbourVertex& neighbour = readNeighbour(cache, ids[n], other, everyReadMade);
+        const bool uniform = neighbour.colourRead ? neighbour.uniform : allMatch(neighbour.faceColours, other);
+        if (!uniform) continue;
+        sum.r = sum.r + other.r;
+        sum.g = sum.g + other.g;
+        sum.b = sum.b + other.b;
+        sum.a = sum.a + other.a;
+        ++count;
+    }
+    result = meanOf(sum, count);
+    return everyReadMade;
+}
+
+// Sharpened colour: own pushed away from the mean of the neighbours' colours, clamped to 0..1.
+// Without neighbours the mean is the own colour, which keeps it. As smoothAcrossNeighbours for
+// `other` and the result.
+bool sharpenAgainstNeighbours(NeighbourCache& cache, int vertex, const MColor& own, MColor& other, MColor& result)
+{
+    bool everyReadMade = true;
+    unsigned int neighbourCount = 0;
+    const int* ids = cache.neighbours(vertex, neighbourCount);
+    MColor mean = own;
+    if (neighbourCount > 0) {
+        Rgba sum{0.0f, 0.0f, 0.0f, 0.0f};
+        for (unsigned int n = 0; n < neighbourCount; ++n) {
+            readNeighbour(cache, ids[n], other, everyReadMade);
+            sum.r = sum.r + other.r;
+            sum.g = sum.g + other.g;
+            sum.b = sum.b + other.b;
+            sum.a = sum.a + other.a;
+        }
+        mean = meanOf(sum, static_cast<int>(neighbourCount));
+    }
+    result = toMColor(Rgba{clamp01(2.0f * own.r - mean.r), clamp01(2.0f * own.g - mean.g),
+                           clamp01(2.0f * own.b - mean.b), clamp01(2.0f * own.a - mean.a)});
+    return everyReadMade;
+}
+
+// The darkest (erode) or brightest (dilate) colour of a vertex and its neighbours; alpha is the
+// smallest or largest of theirs, taken independently. Ties keep the earlier colour. As
+// smoothAcrossNeighbours for `other` and the result.
+bool extremeOfNeighbours(NeighbourCache& cache, int vertex, bool darkest, const MColor& own, MColor& other,
+                         MColor& result)
+{
+    Rgba best{own.r, own.g, own.b, own.a};
+    float bestKey = (best.g + best.r) + best.b;
+    bool everyReadMade = true;
+    unsigned int neighbourCount = 0;
+    const int* ids = cache.neighbours(vertex, neighbourCount);
+    for (unsigned int n = 0; n < neighbourCount; ++n) {
+        readNeighbour(cache, ids[n], other, everyReadMade);
+        const float key = (other.g + other.r) + other.b;
+        if (darkest ? bestKey > key : key > bestKey) {
+            best.r = other.r;
+            best.g = other.g;
+            best.b = other.b;
+            bestKey = key;
+        }
+        if (darkest ? other.a < best.a : other.a > best.a) best.a = other.a;
+    }
+    result = toMColor(best);
+    return everyReadMade;
+}
+
+// The filters that replace a vertex item's colour from its own vertex colour and its neighbours'.
+enum VertexFilter { SharpenFilter, ErodeFilter, DilateFilter };
+
+// Runs a vertex filter over the job's items. An item's own colour is its vertex colour; a failed
+// read keeps the colour read before. Items of one vertex are worked out once.
+void filterVertexItems(VertexColourJob& job, VertexFilter filter)
 {
     const MString* colourSet = colourSetArgument(*job.mesh);
     MItMeshVertex vertices(job.mesh->path, job.component);
-    MItMeshVertex probe(job.mesh->path);
-    MIntArray neighbours;
+    NeighbourCache cache(job.mesh->path, colourSet, NeighbourCache::VertexColours);
     MColor own;
     MColor other;
     const unsigned int itemCount = job.dstColors.length();
     for (unsigned int k = 0; k < itemCount && !vertices.isDone(); vertices.next(), ++k) {
-        vertices.getColor(own, colourSet);
-        Rgba best{own.r, own.g, own.b, own.a};
-        float bestKey = (best.g + best.r) + best.b;
-        neighbours.clear();
-        vertices.getConnectedVertices(neighbours);
-        for (unsigned int n = 0; n < neighbours.length(); ++n) {
-            readVertexColour(probe, neighbours[n], colourSet, other);
-            const float key = (other.g + other.r) + other.b;
-            if (darkest ? bestKey > key : key > bestKey) {
-                best.r = other.r;
-                best.g = other.g;
-                best.b = other.b;
-                bestKey = key;
-            }
-            if (darkest ? other.a < best.a : other.a > best.a) best.a = other.a;
+        const int id = vertices.index();
+        NeighbourVertex& vertex = cache.vertex(id);
+        if (vertex.colourRead) own = vertex.colour;
+        MColor result;
+        if (!keptResult(vertex, own, cache, id, other, result)) {
+            const bool everyReadMade = filter == SharpenFilter
+                                           ? sharpenAgainstNeighbours(cache, id, own, other, result)
+                                           : extremeOfNeighbours(cache, id, filter == ErodeFilter, own, other, result);
+            keepResult(vertex, everyReadMade, own, result);
         }
-        job.dstColors[k] = toMColor(best);
+        job.dstColors[k] = result;
     }
 }
 
+// The darkest (erode) or brightest (dilate) colour of each vertex item and its neighbours.
+void extremeNeighbourColours(VertexColourJob& job, bool darkest)
+{
+    filterVertexItems(job, darkest ? ErodeFilter : DilateFilter);
+}
+
 // The mean agreement of a vertex's object-space normal with its neighbours' (dot products of the
-// normalised normals). A vertex without neighbours agrees fully (1).
-double normalAgreement(MItMeshVertex& vertexIt, MItMeshVertex& neighbourIt, int vertex, MIntArray& neighbours)
+// normalised normals). A vertex without neighbours agrees fully (1). A neighbour whose normal
+// cannot be read counts with the normal before it, normalised again.
+double normalAgreement(NeighbourCache& cache, int vertex)
+{
+    NeighbourVertex& data = cache.vertex(vertex);
+    if (data.agreementKnown) return data.agreement;
+    const MVector& normal = data.normal;
+    unsigned int neighbourCount = 0;
+    const int* ids = cache.neighbours(vertex, neighbourCount);
+    double agreement = 1.0;
+    if (neighbourCount > 0) {
+        double sum = 0.0;
+        MVector other;
+        for (unsigned int n = 0; n < neighbourCount; ++n) {
+            const NeighbourVertex& neighbour = cache.vertex(ids[n]);
+            if (neighbour.normalRead)
+                other = neighbour.normal;
+            else
+                other.normalize();
+            sum = sum + ((normal.y * other.y + normal.x * other.x) + normal.z * other.z);
+        }
+        agreement = sum / static_cast<double>(neighbourCount);
+    }
+    data.agreementKnown = true;
+    data.agreement = agreement;
+    return agreement;
+}
+
+// The agreement of the vertex the iterator is on after moving it to `vertex`.
+double itemAgreement(MItMeshVertex& vertexIt, NeighbourCache& cache, int vertex)
 {
     int previous = 0;
     vertexIt.setIndex(vertex, previous);
-    MVector normal;
-    vertexIt.getNormal(normal, MSpace::kObject);
-    normal.normalize();
-    neighbours.clear();
-    vertexIt.getConnectedVertices(neighbours);
-    if (neighbours.length() == 0) return 1.0;
-
-    double sum = 0.0;
-    MVector other;
-    for (unsigned int n = 0; n < neighbours.length(); ++n) {
-        neighbourIt.setIndex(neighbours[n], previous);
-        neighbourIt.getNormal(other, MSpace::kObject);
-        other.normalize();
-        sum = sum + ((normal.y * other.y + normal.x * other.x) + normal.z * other.z);
-    }
-    return sum / static_cast<double>(neighbours.length());
+    return normalAgreement(cache, vertexIt.index());
 }
 
 // -invert: the RGBA channels first, then hue, saturation and value, each a pass over the list.
@@ -749,69 +861,26 @@ void VertexPolyColourCommand::smoothColours(VertexColourJob& job)
 {
     const MString* colourSet = colourSetArgument(*job.mesh);
     MItMeshFaceVertex faceVertices(job.mesh->path, job.component);
-    MItMeshVertex probe(job.mesh->path);
-    MIntArray neighbours;
-    MColorArray faceColours;
+    NeighbourCache cache(job.mesh->path, colourSet, NeighbourCache::VertexColours | NeighbourCache::FaceColourRanges);
     MColor own;
     MColor other;
     const unsigned int itemCount = job.dstColors.length();
     for (unsigned int k = 0; k < itemCount && !faceVertices.isDone(); faceVertices.next(), ++k) {
         faceVertices.getColor(own, colourSet);
-        int previous = 0;
-        probe.setIndex(faceVertices.vertId(), previous);
-
-        Rgba sum{own.r, own.g, own.b, own.a};
-        int count = 1;
+        const int id = faceVertices.vertId();
+        NeighbourVertex& vertex = cache.vertex(id);
+        MColor result;
         // A face-vertex on a colour seam keeps its own colour.
-        if (vertexIsUniform(probe, colourSet, own, faceColours)) {
-            neighbours.clear();
-            probe.getConnectedVertices(neighbours);
-            for (unsigned int n = 0; n < neighbours.length(); ++n) {
-                readVertexColour(probe, neighbours[n], colourSet, other);
-                if (!vertexIsUniform(probe, colourSet, other, faceColours)) continue;
-                sum.r = sum.r + other.r;
-                sum.g = sum.g + other.g;
-                sum.b = sum.b + other.b;
-                sum.a = sum.a + other.a;
-                ++count;
-            }
+        if (!allMatch(vertex.faceColours, own)) {
+            result = meanOf(Rgba{own.r, own.g, own.b, own.a}, 1);
+        } else if (!keptResult(vertex, own, cache, id, other, result)) {
+            keepResult(vertex, smoothAcrossNeighbours(cache, id, own, other, result), own, result);
         }
-        const float scale = 1.0f / static_cast<float>(count);
-        job.dstColors[k] = toMColor(Rgba{sum.r * scale, sum.g * scale, sum.b * scale, sum.a * scale});
+        job.dstColors[k] = result;
     }
 }
 
-void VertexPolyColourCommand::sharpenColours(VertexColourJob& job)
-{
-    const MString* colourSet = colourSetArgument(*job.mesh);
-    MItMeshVertex vertices(job.mesh->path, job.component);
-    MItMeshVertex probe(job.mesh->path);
-    MIntArray neighbours;
-    MColor own;
-    MColor other;
-    const unsigned int itemCount = job.dstColors.length();
-    for (unsigned int k = 0; k < itemCount && !vertices.isDone(); vertices.next(), ++k) {
-        vertices.getColor(own, colourSet);
-        neighbours.clear();
-        vertices.getConnectedVertices(neighbours);
-        // Without neighbours the mean is the vertex's own colour, which keeps it.
-        Rgba mean{own.r, own.g, own.b, own.a};
-        if (neighbours.length() > 0) {
-            Rgba sum{0.0f, 0.0f, 0.0f, 0.0f};
-            for (unsigned int n = 0; n < neighbours.length(); ++n) {
-                readVertexColour(probe, neighbours[n], colourSet, other);
-                sum.r = sum.r + other.r;
-                sum.g = sum.g + other.g;
-                sum.b = sum.b + other.b;
-                sum.a = sum.a + other.a;
-            }
-            const float scale = 1.0f / static_cast<float>(neighbours.length());
-            mean = Rgba{sum.r * scale, sum.g * scale, sum.b * scale, sum.a * scale};
-        }
-        job.dstColors[k] = toMColor(Rgba{clamp01(2.0f * own.r - mean.r), clamp01(2.0f * own.g - mean.g),
-                                         clamp01(2.0f * own.b - mean.b), clamp01(2.0f * own.a - mean.a)});
-    }
-}
+void VertexPolyColourCommand::sharpenColours(VertexColourJob& job) { filterVertexItems(job, SharpenFilter); }
 
 void VertexPolyColourCommand::erodeColours(VertexColourJob& job) { extremeNeighbourColours(job, true); }
 
@@ -820,23 +889,24 @@ void VertexPolyColourCommand::dilateColours(VertexColourJob& job) { extremeNeigh
 void VertexPolyColourCommand::normalAgreementToGrey(VertexColourJob& job)
 {
     MItMeshVertex vertexIt(job.mesh->path, job.component);
-    MItMeshVertex neighbourIt(job.mesh->path, job.component);
-    MIntArray neighbours;
+    NeighbourCache cache(job.mesh->path, nullptr, NeighbourCache::Normals);
     // Items without a vertex index or a colour to receive the grey are left out.
     unsigned int itemCount = static_cast<unsigned int>(std::max(vertexIt.count(), 0));
     itemCount = std::min(itemCount, std::min(job.vertexIndices.length(), job.dstColors.length()));
 
+    // An item whose vertex the iterator cannot move to counts as the vertex it stays on. The
+    // second pass finds each item's agreement kept from the first.
     double minimum = DBL_MAX;
     double maximum = -DBL_MAX;
     for (unsigned int i = 0; i < itemCount; ++i) {
-        const double agreement = normalAgreement(vertexIt, neighbourIt, job.vertexIndices[i], neighbours);
+        const double agreement = itemAgreement(vertexIt, cache, job.vertexIndices[i]);
         if (agreement < minimum) minimum = agreement;
         if (agreement > maximum) maximum = agreement;
     }
     // When every item agrees equally there is no range to spread: all of them count as agreeing most.
     const double range = maximum - minimum;
     for (unsigned int i = 0; i < itemCount; ++i) {
-        const double agreement = normalAgreement(vertexIt, neighbourIt, job.vertexIndices[i], neighbours);
+        const double agreement = itemAgreement(vertexIt, cache, job.vertexIndices[i]);
         const float grey = range > 0.0 ? static_cast<float>((agreement - minimum) / range) : 1.0f;
         MColor& colour = job.dstColors[i];
         colour.r = grey;

@@ -125,7 +125,12 @@ MStatus MFnMesh::getPoints(MPointArray& vertexArray, MSpace::Space space) const
     if (!m) return MStatus::kInvalidParameter;
     MPointArray result;
     result.items().reserve(m->points.size());
-    for (const MPoint& p : m->points) result.append(toSpace(p, path_, space));
+    if (space == MSpace::kWorld) {
+        const MMatrix world = path_.inclusiveMatrix();
+        for (const MPoint& p : m->points) result.append(p * world);
+    } else {
+        result.items() = m->points;
+    }
     vertexArray = result;
     return MStatus::kSuccess;
 }
@@ -336,10 +341,13 @@ MStatus MFnMesh::setFaceVertexColors(const MColorArray& colors, const MIntArray&
     if (!set || colors.length() != faceList.length() || colors.length() != vertexList.length())
         return MStatus::kInvalidParameter;
     const Topology& t = m->topo();
-    for (unsigned int i = 0; i < colors.length(); ++i)
-        if (t.findFaceVertex(faceList[i], vertexList[i]) < 0) return MStatus::kInvalidParameter;
+    std::vector<int> faceVertices(colors.length());
+    for (unsigned int i = 0; i < colors.length(); ++i) {
+        faceVertices[i] = t.findFaceVertex(faceList[i], vertexList[i]);
+        if (faceVertices[i] < 0) return MStatus::kInvalidParameter;
+    }
     ColourWriter writer(nodeIn(object_), *set, modifier, colors.length());
-    for (unsigned int i = 0; i < colors.length(); ++i) writer.write(t.findFaceVertex(faceList[i], vertexList[i]), colors[i]);
+    for (unsigned int i = 0; i < colors.length(); ++i) writer.write(faceVertices[i], colors[i]);
     writer.finish();
     return MStatus::kSuccess;
 }

@@ -86,14 +86,14 @@ MPoint MItMeshFaceVertex::position(MSpace::Space space, MStatus* status) const
     const int v = vertId();
     if (status) *status = v >= 0 ? MStatus::kSuccess : MStatus::kFailure;
     if (v < 0) return MPoint();
-    return toSpace(state_.mesh()->points[static_cast<size_t>(v)], state_.path(), space);
+    return toSpace(state_.mesh()->points[static_cast<size_t>(v)], state_, space);
 }
 
 MStatus MItMeshFaceVertex::getNormal(MVector& normal, MSpace::Space space) const
 {
     const int v = vertId();
     if (v < 0) return MStatus::kInvalidParameter;
-    normal = normalToSpace(vertexNormal(*state_.mesh(), v), state_.path(), space);
+    normal = normalToSpace(vertexNormal(*state_.mesh(), v), state_, space);
     return MStatus::kSuccess;
 }
 

@@ -4,6 +4,7 @@
 #include <maya/MPlugArray.h>
 
 #include "Scene.h"
+#include "Transform.h"
 
 #include <climits>
 #include <cmath>
@@ -186,6 +187,7 @@ MStatus MPlug::writeNumber(double value)
         v.kind = ValueKind::Double3;
         v.number[component_] = value;
         node_->values[key_] = v;
+        countNumericWrite();
         return MStatus::kSuccess;
     }
     if (!isNumeric(attribute_->kind) || isArray()) return MStatus::kInvalidParameter;
@@ -199,6 +201,7 @@ MStatus MPlug::writeNumber(double value)
     default: break;
     }
     node_->values[key_] = Value::ofNumber(attribute_->kind, value);
+    countNumericWrite();
     return MStatus::kSuccess;
 }
 

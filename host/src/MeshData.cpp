@@ -112,15 +112,13 @@ void buildVertexRuns(const Topology& t, Adjacency& a)
 
 }  // namespace
 
-const Adjacency& Topology::adjacency() const
+const Adjacency& Topology::buildAdjacency() const
 {
-    if (!adjacency_) {
-        auto a = std::make_unique<Adjacency>();
-        buildEdges(*this, *a);
-        buildEdgeFaces(*this, *a);
-        buildVertexRuns(*this, *a);
-        adjacency_ = std::move(a);
-    }
+    auto a = std::make_unique<Adjacency>();
+    buildEdges(*this, *a);
+    buildEdgeFaces(*this, *a);
+    buildVertexRuns(*this, *a);
+    adjacency_ = std::move(a);
     return *adjacency_;
 }
 

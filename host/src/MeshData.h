@@ -41,13 +41,15 @@ public:
     // Face owning a global face-vertex id.
     int faceOfFaceVertex(int faceVertexId) const;
 
-    const Adjacency& adjacency() const;
+    const Adjacency& adjacency() const { return adjacency_ ? *adjacency_ : buildAdjacency(); }
 
     bool validVertex(int v) const { return v >= 0 && v < numVertices_; }
     bool validFace(int f) const { return f >= 0 && f < numFaces(); }
     bool validEdge(int e) const { return e >= 0 && e < adjacency().numEdges(); }
 
 private:
+    const Adjacency& buildAdjacency() const;
+
     int numVertices_;
     std::vector<int> faceStart_;
     std::vector<int> faceVertices_;

@@ -3,6 +3,7 @@
 #include "Component.h"
 #include "MeshData.h"
 #include "Node.h"
+#include "Transform.h"
 
 namespace mayahost {
 
@@ -81,6 +82,18 @@ bool faceVerticesOf(const Topology& t, const Component& c, std::vector<int>& out
     }
 }
 
+// Number of elements of the kind in the mesh.
+int countOfKind(const MeshData& mesh, MeshIteratorState::Kind kind)
+{
+    switch (kind) {
+    case MeshIteratorState::Vertices: return mesh.topo().numVertices();
+    case MeshIteratorState::Edges: return mesh.topo().adjacency().numEdges();
+    case MeshIteratorState::Faces: return mesh.topo().numFaces();
+    case MeshIteratorState::FaceVertices: return mesh.topo().numFaceVertices();
+    }
+    return 0;
+}
+
 bool sameKind(const Component& c, MFn::Type kind, int limit, std::vector<int>& out)
 {
     if (c.kind != kind) return false;
@@ -113,6 +126,8 @@ MStatus MeshIteratorState::init(const MDagPath& path, const MObject& component, 
         items_ = std::move(items);
     }
     node_ = node;
+    mesh_ = node->mesh.get();
+    total_ = countOfKind(*mesh_, kind);
     path_ = path;
     reset();
     return MStatus::kSuccess;
@@ -127,21 +142,6 @@ MStatus MeshIteratorState::init(const MObject& mesh, Kind kind)
         return status;
     }
     return init(path, MObject::kNullObj, kind);
-}
-
-MeshData* MeshIteratorState::mesh() const { return node_ ? node_->mesh.get() : nullptr; }
-
-int MeshIteratorState::total() const
-{
-    const MeshData* m = mesh();
-    if (!m) return 0;
-    switch (kind_) {
-    case Vertices: return m->topo().numVertices();
-    case Edges: return m->topo().adjacency().numEdges();
-    case Faces: return m->topo().numFaces();
-    case FaceVertices: return m->topo().numFaceVertices();
-    }
-    return 0;
 }
 
 int MeshIteratorState::count() const { return whole_ ? total() : static_cast<int>(items_.size()); }
@@ -169,6 +169,28 @@ MStatus MeshIteratorState::setCurrent(int id)
     current_ = id;
     if (whole_) position_ = static_cast<size_t>(id);
     return MStatus::kSuccess;
+}
+
+const MMatrix& MeshIteratorState::worldMatrix() const
+{
+    const std::uint64_t stamp = numericWriteCount();
+    if (!world_.known || world_.stamp != stamp) {
+        world_.matrix = path_.inclusiveMatrix();
+        world_.known = true;
+        world_.stamp = stamp;
+    }
+    return world_.matrix;
+}
+
+const MMatrix& MeshIteratorState::worldNormalMatrix() const
+{
+    const std::uint64_t stamp = numericWriteCount();
+    if (!worldNormal_.known || worldNormal_.stamp != stamp) {
+        worldNormal_.matrix = worldMatrix().inverse().transpose();
+        worldNormal_.known = true;
+        worldNormal_.stamp = stamp;
+    }
+    return worldNormal_.matrix;
 }
 
 }  // namespace mayahost

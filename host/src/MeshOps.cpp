@@ -37,10 +37,12 @@ ColourSet* colourSetFor(MeshData* mesh, const MString* name)
 const ColourSet* colourSetFor(const MeshData* mesh, const MString* name)
 {
     if (!mesh) return nullptr;
-    std::string wanted;
-    if (name) wanted = name->asChar();
-    const int index = mesh->findColourSet(&wanted);
-    return index < 0 ? nullptr : &mesh->colourSets[static_cast<size_t>(index)];
+    // As MeshData::findColourSet, without copying the name.
+    const char* wanted = name && name->length() != 0 ? name->asChar() : mesh->currentColourSet.c_str();
+    if (*wanted == '\0') return nullptr;
+    for (const ColourSet& set : mesh->colourSets)
+        if (set.name == wanted) return &set;
+    return nullptr;
 }
 
 MStatus faceVertexUV(const MeshData& mesh, int faceVertexId, const MString* uvSet, float2& uv)
@@ -214,8 +216,9 @@ MVector faceNormal(const MeshData& mesh, int face)
     const int begin = t.faceStart(face), size = t.faceSize(face);
     MVector n;
     for (int k = 0; k < size; ++k) {
+        const int next = k + 1 == size ? 0 : k + 1;
         const MPoint& a = mesh.points[static_cast<size_t>(t.faceVertex(begin + k))];
-        const MPoint& b = mesh.points[static_cast<size_t>(t.faceVertex(begin + (k + 1) % size))];
+        const MPoint& b = mesh.points[static_cast<size_t>(t.faceVertex(begin + next))];
         n.x += (a.y - b.y) * (a.z + b.z);
         n.y += (a.z - b.z) * (a.x + b.x);
         n.z += (a.x - b.x) * (a.y + b.y);
@@ -242,6 +245,17 @@ MVector normalToSpace(const MVector& normal, const MDagPath& path, MSpace::Space
 {
     if (space != MSpace::kWorld) return normal;
     return (normal * path.inclusiveMatrix().inverse().transpose()).normal();
+}
+
+MPoint toSpace(const MPoint& point, const MeshIteratorState& state, MSpace::Space space)
+{
+    return space == MSpace::kWorld ? point * state.worldMatrix() : point;
+}
+
+MVector normalToSpace(const MVector& normal, const MeshIteratorState& state, MSpace::Space space)
+{
+    if (space != MSpace::kWorld) return normal;
+    return (normal * state.worldNormalMatrix()).normal();
 }
 
 MeshData* meshOf(const MObject& node)

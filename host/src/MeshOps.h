@@ -10,6 +10,7 @@
 #include <maya/MString.h>
 #include <maya/MTypes.h>
 #include <maya/MVector.h>
+#include <maya/detail/MeshIteratorState.h>
 
 class MDGModifier;
 
@@ -91,6 +92,9 @@ MVector vertexNormal(const MeshData& mesh, int vertex);
 // A point or normal in the requested space along the path (object space when kObject).
 MPoint toSpace(const MPoint& point, const MDagPath& path, MSpace::Space space);
 MVector normalToSpace(const MVector& normal, const MDagPath& path, MSpace::Space space);
+// The same along an iterator's path, with the matrices it keeps.
+MPoint toSpace(const MPoint& point, const MeshIteratorState& state, MSpace::Space space);
+MVector normalToSpace(const MVector& normal, const MeshIteratorState& state, MSpace::Space space);
 
 // The mesh data of a mesh node, or null.
 MeshData* meshOf(const MObject& node);

@@ -28,7 +28,13 @@ MMatrix rotation(int axis, double degrees)
     return m;
 }
 
+std::uint64_t numericWrites = 0;
+
 }  // namespace
+
+std::uint64_t numericWriteCount() { return numericWrites; }
+
+void countNumericWrite() { ++numericWrites; }
 
 MMatrix localMatrix(const Node& node)
 {

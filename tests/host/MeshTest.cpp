@@ -346,6 +346,43 @@ TEST_F(MeshTest, WorldPositionsAndNormalsFollowTheTransform)
     EXPECT_EQ(corner.position(MSpace::kWorld), world);
 }
 
+// Iterators keep the world matrix between calls: a transform changed while one lives must still
+// show, and every way of reading world points must give the same doubles.
+TEST_F(MeshTest, WorldReadsFollowATransformChangedWhileTheIteratorLives)
+{
+    MFnDependencyNode fn(transform);
+    MItMeshVertex vertexIt(path);
+    MItMeshFaceVertex cornerIt(path);
+    int previous = 0, previousCorner = 0;
+    const struct {
+        const char* plug;
+        double value;
+    } changes[] = {{"translateX", 0.3}, {"rotateY", 33.0}, {"scaleZ", 1.7}, {"rotateX", -12.5}};
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.plug);
+        ASSERT_TRUE(fn.findPlug(change.plug).setValue(change.value));
+        const MMatrix world = path.inclusiveMatrix();
+        MPointArray points;
+        ASSERT_TRUE(mesh.getPoints(points, MSpace::kWorld));
+        for (int v = 0; v < 9; ++v) {
+            ASSERT_TRUE(vertexIt.setIndex(v, previous));
+            MPoint objectPoint;
+            mesh.getPoint(v, objectPoint);
+            const MPoint expected = objectPoint * world;
+            EXPECT_EQ(vertexIt.position(MSpace::kWorld), expected) << "vertex " << v;
+            EXPECT_EQ(points[static_cast<unsigned int>(v)], expected) << "vertex " << v;
+            MVector itNormal, fnNormal;
+            vertexIt.getNormal(itNormal, MSpace::kWorld);
+            mesh.getVertexNormal(v, fnNormal, MSpace::kWorld);
+            EXPECT_EQ(itNormal, fnNormal) << "vertex " << v;
+        }
+        ASSERT_TRUE(cornerIt.setIndex(3, 2, previous, previousCorner));
+        MPoint objectPoint;
+        mesh.getPoint(cornerIt.vertId(), objectPoint);
+        EXPECT_EQ(cornerIt.position(MSpace::kWorld), objectPoint * world);
+    }
+}
+
 TEST_F(SceneTest, InstancesShareColoursButNotWorldPositions)
 {
     MObject first = makePlane();

@@ -1,11 +1,19 @@
 #include "SceneFixture.h"
 
+#include "colour/ColourValues.h"
 #include "plugin/VertexPolyColourCommand.h"
 
 #include <maya/MFnDependencyNode.h>
 #include <maya/MFnDoubleIndexedComponent.h>
 #include <maya/MFnSingleIndexedComponent.h>
 
+#include <maya/MItMeshFaceVertex.h>
+#include <maya/MItMeshVertex.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -283,6 +291,228 @@ TEST_F(FilterTest, FiltersWriteNoMoreItemsThanTheJobHas)
         EXPECT_EQ(job.dstColors[0], c.expected);
         command->jobs.pop_back();
         delete &job;
+    }
+}
+
+// ---- a vertex of high valence against the filters' definitions, item by item ----
+
+// The filters written as plainly as they are defined: every neighbour's colours read again for
+// every item through iterators.
+bool referenceUniform(MItMeshVertex& probe, const MString& set, const MColor& reference)
+{
+    MColorArray faceColours;
+    probe.getColors(faceColours, &set);
+    for (unsigned int i = 0; i < faceColours.length(); ++i) {
+        const MColor& c = faceColours[i];
+        if (std::fabs(c.r - reference.r) > 0.1f || std::fabs(c.g - reference.g) > 0.1f ||
+            std::fabs(c.b - reference.b) > 0.1f || std::fabs(c.a - reference.a) > 0.1f)
+            return false;
+    }
+    return true;
+}
+
+MColor referenceVertexColour(MItMeshVertex& probe, int vertex, const MString& set)
+{
+    int previous = 0;
+    probe.setIndex(vertex, previous);
+    MColor colour;
+    probe.getColor(colour, &set);
+    return colour;
+}
+
+MColor referenceSmooth(const MDagPath& shape, const MString& set, int faceVertexFace, int vertex)
+{
+    MItMeshVertex probe(shape);
+    int previous = 0;
+    probe.setIndex(vertex, previous);
+    MColor own;
+    probe.getColor(own, faceVertexFace, &set);
+    float sum[4] = {own.r, own.g, own.b, own.a};
+    int count = 1;
+    if (referenceUniform(probe, set, own)) {
+        MIntArray neighbours;
+        probe.getConnectedVertices(neighbours);
+        for (unsigned int n = 0; n < neighbours.length(); ++n) {
+            const MColor other = referenceVertexColour(probe, neighbours[n], set);
+            if (!referenceUniform(probe, set, other)) continue;
+            sum[0] = sum[0] + other.r;
+            sum[1] = sum[1] + other.g;
+            sum[2] = sum[2] + other.b;
+            sum[3] = sum[3] + other.a;
+            ++count;
+        }
+    }
+    const float scale = 1.0f / static_cast<float>(count);
+    return MColor(sum[0] * scale, sum[1] * scale, sum[2] * scale, sum[3] * scale);
+}
+
+MColor referenceVertexFilter(const MDagPath& shape, const MString& set, int vertex, std::int32_t operation)
+{
+    MItMeshVertex probe(shape);
+    const MColor own = referenceVertexColour(probe, vertex, set);
+    MIntArray neighbours;
+    probe.getConnectedVertices(neighbours);
+    std::vector<MColor> others;
+    for (unsigned int n = 0; n < neighbours.length(); ++n) others.push_back(referenceVertexColour(probe, neighbours[n], set));
+    if (operation == OpSharpen) {
+        MColor mean = own;
+        if (!others.empty()) {
+            float sum[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+            for (const MColor& o : others) {
+                sum[0] = sum[0] + o.r;
+                sum[1] = sum[1] + o.g;
+                sum[2] = sum[2] + o.b;
+                sum[3] = sum[3] + o.a;
+            }
+            const float scale = 1.0f / static_cast<float>(others.size());
+            mean = MColor(sum[0] * scale, sum[1] * scale, sum[2] * scale, sum[3] * scale);
+        }
+        const auto push = [](float x, float m) { return clamp01(2.0f * x - m); };
+        return MColor(push(own.r, mean.r), push(own.g, mean.g), push(own.b, mean.b), push(own.a, mean.a));
+    }
+    const bool darkest = operation == OpErode;
+    MColor best = own;
+    float bestKey = (best.g + best.r) + best.b;
+    for (const MColor& o : others) {
+        const float key = (o.g + o.r) + o.b;
+        if (darkest ? bestKey > key : key > bestKey) {
+            best = MColor(o.r, o.g, o.b, best.a);
+            bestKey = key;
+        }
+        if (darkest ? o.a < best.a : o.a > best.a) best.a = o.a;
+    }
+    return best;
+}
+
+double referenceAgreement(const MDagPath& shape, int vertex)
+{
+    MItMeshVertex probe(shape);
+    int previous = 0;
+    probe.setIndex(vertex, previous);
+    MVector normal;
+    probe.getNormal(normal);
+    normal.normalize();
+    MIntArray neighbours;
+    probe.getConnectedVertices(neighbours);
+    if (neighbours.length() == 0) return 1.0;
+    double sum = 0.0;
+    for (unsigned int n = 0; n < neighbours.length(); ++n) {
+        probe.setIndex(neighbours[n], previous);
+        MVector other;
+        probe.getNormal(other);
+        other.normalize();
+        sum = sum + ((normal.y * other.y + normal.x * other.x) + normal.z * other.z);
+    }
+    return sum / static_cast<double>(neighbours.length());
+}
+
+bool sameBits(const MColor& a, const MColor& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// A bumpy fan: centre vertex 0 joined to a ring of kRing vertices (the last gap left open), so
+// the centre has kRing neighbours and kRing - 1 face-vertices. The centre's face-vertex colours
+// spread over little more than the tolerance (some items see a seam, others do not, and one
+// holds a NaN), ring vertices alternate between uniform and seamed.
+class HighValenceTest : public FilterTest {
+protected:
+    static const int kRing = 240;
+
+    void makeFan()
+    {
+        MPointArray points;
+        points.append(MPoint(0.0, 0.3, 0.0));
+        for (int i = 0; i < kRing; ++i) {
+            const double angle = 2.0 * M_PI * i / kRing;
+            points.append(MPoint(std::cos(angle), 0.05 * (i % 5), std::sin(angle)));
+        }
+        MIntArray counts(kRing - 1, 3), connects;
+        for (int i = 0; i + 1 < kRing; ++i)
+            for (int v : {0, 2 + i, 1 + i}) connects.append(v);
+        MFnMesh fn;
+        shape = shapePath(fn.create(kRing + 1, kRing - 1, points, counts, connects));
+        MFnMesh meshFn(shape);
+        ASSERT_TRUE(meshFn.createColorSet("paint"));
+        ASSERT_TRUE(meshFn.setCurrentColorSetName("paint"));
+        MColorArray colours;
+        MIntArray faces, vertices;
+        for (int f = 0; f + 1 < kRing; ++f) {
+            for (int corner = 0; corner < 3; ++corner) {
+                const int v = connects[static_cast<unsigned int>(3 * f + corner)];
+                const float shade = static_cast<float>((v * 7 + f * 3) % 11) / 64.0f;
+                MColor c = v == 0 ? MColor(0.4f + shade, 0.5f, 0.25f + shade * 0.5f, 1.0f)
+                                  : MColor(0.1f * static_cast<float>(v % 9), 0.5f, 0.75f, 0.5f);
+                if (v != 0 && v % 2 == 1) c.g = c.g + shade;  // a seam on odd ring vertices
+                if (v == 0 && f == 17) c.b = std::numeric_limits<float>::quiet_NaN();
+                colours.append(c);
+                faces.append(f);
+                vertices.append(v);
+            }
+        }
+        ASSERT_TRUE(meshFn.setFaceVertexColors(colours, faces, vertices));
+        mesh = new MeshData(shape);
+        mesh->readColourSet = "paint";
+        command->meshes.push_back(mesh);
+    }
+
+    static MObject polygonComponent(int count)
+    {
+        MFnSingleIndexedComponent fn;
+        MObject component = fn.create(MFn::kMeshPolygonComponent);
+        for (int f = 0; f < count; ++f) fn.addElement(f);
+        return component;
+    }
+};
+
+TEST_F(HighValenceTest, SmoothingEveryFaceVertexGivesTheDefinedColours)
+{
+    makeFan();
+    const unsigned int items = 3u * (kRing - 1);
+    VertexColourJob& job = addJob(MObject::kNullObj, items);
+    command->smoothColours(job);
+    MItMeshFaceVertex faceVertices(shape);
+    for (unsigned int k = 0; k < items; ++k, faceVertices.next()) {
+        const MColor expected = referenceSmooth(shape, "paint", faceVertices.faceId(), faceVertices.vertId());
+        ASSERT_TRUE(sameBits(job.dstColors[k], expected)) << "item " << k;
+    }
+}
+
+// Every polygon's corners as vertex items: the centre comes up once per polygon.
+TEST_F(HighValenceTest, VertexFiltersOnRepeatedItemsGiveTheDefinedColours)
+{
+    makeFan();
+    const unsigned int items = 3u * (kRing - 1);
+    for (std::int32_t operation : {OpSharpen, OpErode, OpDilate}) {
+        SCOPED_TRACE(operation);
+        VertexColourJob& job = addJob(polygonComponent(kRing - 1), items);
+        command->operation = operation;
+        command->applyFilterOperation();
+        MItMeshVertex vertices(shape, job.component);
+        for (unsigned int k = 0; k < items; ++k, vertices.next()) {
+            const MColor expected = referenceVertexFilter(shape, "paint", vertices.index(), operation);
+            ASSERT_TRUE(sameBits(job.dstColors[k], expected)) << "item " << k;
+        }
+        command->jobs.pop_back();
+        delete &job;
+    }
+}
+
+TEST_F(HighValenceTest, NormalAgreementGivesTheDefinedGreys)
+{
+    makeFan();
+    const unsigned int items = 3u * (kRing - 1);
+    VertexColourJob& job = addJob(polygonComponent(kRing - 1), items);
+    std::vector<double> agreements;
+    for (MItMeshVertex vertices(shape, job.component); !vertices.isDone(); vertices.next()) {
+        job.vertexIndices.append(vertices.index());
+        agreements.push_back(referenceAgreement(shape, vertices.index()));
+    }
+    command->normalAgreementToGrey(job);
+    const double minimum = *std::min_element(agreements.begin(), agreements.end());
+    const double maximum = *std::max_element(agreements.begin(), agreements.end());
+    ASSERT_GT(maximum, minimum);
+    for (unsigned int i = 0; i < items; ++i) {
+        const float grey = static_cast<float>((agreements[i] - minimum) / (maximum - minimum));
+        ASSERT_EQ(job.dstColors[i].r, grey) << "item " << i;
+        ASSERT_EQ(job.dstColors[i].b, grey) << "item " << i;
     }
 }
 

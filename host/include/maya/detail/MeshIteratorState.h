@@ -4,9 +4,11 @@
 // Shared state of the stand-in's mesh iterators. Not an SDK header.
 
 #include <maya/MDagPath.h>
+#include <maya/MMatrix.h>
 #include <maya/MObject.h>
 #include <maya/MStatus.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,7 +27,7 @@ public:
     MStatus init(const MDagPath& path, const MObject& component, Kind kind);
     MStatus init(const MObject& mesh, Kind kind);
 
-    MeshData* mesh() const;
+    MeshData* mesh() const { return mesh_; }
     const MDagPath& path() const { return path_; }
     int count() const;
     bool isDone() const;
@@ -36,17 +38,33 @@ public:
     // Moves to an element by id: an iterator over the whole mesh continues from there, an
     // iterator over a component keeps its place in the component.
     MStatus setCurrent(int id);
-    // Number of elements of the kind in the mesh.
-    int total() const;
+    // Number of elements of the kind in the mesh (its topology is fixed once the mesh is made).
+    int total() const { return total_; }
+
+    // The path's inclusive matrix, and its inverse transposed (for normals). Each is worked out
+    // on first use and again only after a transform value may have changed, so a walk over many
+    // points pays for it once.
+    const MMatrix& worldMatrix() const;
+    const MMatrix& worldNormalMatrix() const;
 
 private:
+    struct CachedMatrix {
+        MMatrix matrix;
+        bool known = false;
+        std::uint64_t stamp = 0;  // numericWriteCount() when worked out
+    };
+
     std::shared_ptr<Node> node_;
+    MeshData* mesh_ = nullptr;  // node_'s mesh data, which lives as long as the node
+    int total_ = 0;
     MDagPath path_;
     Kind kind_ = Vertices;
     bool whole_ = true;
     std::vector<int> items_;
     size_t position_ = 0;
     int current_ = -1;
+    mutable CachedMatrix world_;
+    mutable CachedMatrix worldNormal_;
 };
 
 }  // namespace mayahost
