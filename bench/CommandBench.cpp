@@ -5,7 +5,7 @@
 // - Planes of 10^4, 10^5 and 10^6 face-vertices (every face-vertex a colour of its own), each
 //   operation "cold" (every iteration on a fresh mesh, whose caches such as the adjacency are not
 //   built yet) and "warm" (one untimed invocation first, then the timed ones on the same mesh).
-// - Unique colours over 10^5 and 10^6 distinct colours (face-vertex items).
+// - Unique colours over 10^5 and 10^6 distinct colours (face-vertex items), cold and warm.
 // - A fan of 20,000 triangles around one vertex (valence 20,000).
 // - The peak memory that ten fills of a 10^6 face-vertex plane add, next to what the stand-in's
 //   own undo records of ten equal writes through MFnMesh add; each is measured in a process of
@@ -265,8 +265,10 @@ void registerInvocations()
             registerInvocation(shape, operation, true);
         }
     }
-    registerInvocation(kPlanes[1], kUniqueColours, false);
-    registerInvocation(kPlanes[2], kUniqueColours, false);
+    for (const MeshShape* shape : {&kPlanes[1], &kPlanes[2]}) {
+        registerInvocation(*shape, kUniqueColours, false);
+        registerInvocation(*shape, kUniqueColours, true);
+    }
     for (const Operation& operation : kFanOperations) registerInvocation(kFan, operation, false);
 }
 
@@ -397,12 +399,16 @@ public:
         printRow(kUniqueColours, kPlanes[2]);
         for (const Operation& operation : kFanOperations) printRow(operation, kFan);
 
-        const double unique5 = time(kUniqueColours, false, kPlanes[1]);
-        const double unique6 = time(kUniqueColours, false, kPlanes[2]);
-        std::printf("\nunique colours, 1e6 distinct / 1e5 distinct (cold):            %s  (linear: 10)\n",
-                    ratioText(unique6, unique5).c_str());
-        std::printf("unique colours, 1e6 distinct / fill of 1e6 face-vertex items:    %s\n",
-                    ratioText(unique6, time(kFillFaceVertices, false, kPlanes[2])).c_str());
+        std::printf("\n");
+        for (const bool warm : {false, true}) {
+            const char* kind = warm ? "warm" : "cold";
+            const double unique5 = time(kUniqueColours, warm, kPlanes[1]);
+            const double unique6 = time(kUniqueColours, warm, kPlanes[2]);
+            std::printf("unique colours, 1e6 distinct / 1e5 distinct (%s):            %s  (linear: 10)\n", kind,
+                        ratioText(unique6, unique5).c_str());
+            std::printf("unique colours, 1e6 distinct / fill of 1e6 face-vertex items (%s):    %s\n", kind,
+                        ratioText(unique6, time(kFillFaceVertices, warm, kPlanes[2])).c_str());
+        }
         for (const Operation& operation : kFanOperations) {
             if (&operation == &kFanOperations[0]) continue;
             const double fan = time(operation, false, kFan) / kFan.faceVertices();
