@@ -144,31 +144,44 @@ MStatus MeshIteratorState::init(const MObject& mesh, Kind kind)
     return init(path, MObject::kNullObj, kind);
 }
 
-int MeshIteratorState::count() const { return whole_ ? total() : static_cast<int>(items_.size()); }
-
-bool MeshIteratorState::isDone() const { return !node_ || position_ >= static_cast<size_t>(count()); }
-
 void MeshIteratorState::next()
 {
     if (isDone()) return;
     ++position_;
     current_ = isDone() ? -1 : (whole_ ? static_cast<int>(position_) : items_[position_]);
+    findFace(face_);
 }
 
 void MeshIteratorState::reset()
 {
     position_ = 0;
     current_ = isDone() ? -1 : (whole_ ? 0 : items_[0]);
+    findFace(-1);
 }
-
-int MeshIteratorState::current() const { return current_ < total() ? current_ : -1; }
 
 MStatus MeshIteratorState::setCurrent(int id)
 {
     if (!node_ || id < 0 || id >= total()) return MStatus::kInvalidParameter;
     current_ = id;
     if (whole_) position_ = static_cast<size_t>(id);
+    findFace(face_);
     return MStatus::kSuccess;
+}
+
+void MeshIteratorState::findFace(int previousFace)
+{
+    const int fv = current();
+    if (kind_ != FaceVertices || fv < 0) {
+        face_ = -1;
+        return;
+    }
+    const Topology& t = mesh_->topo();
+    for (int f = previousFace; f >= 0 && f <= previousFace + 1 && f < t.numFaces(); ++f)
+        if (fv >= t.faceStart(f) && fv < t.faceStart(f + 1)) {
+            face_ = f;
+            return;
+        }
+    face_ = t.faceOfFaceVertex(fv);
 }
 
 const MMatrix& MeshIteratorState::worldMatrix() const

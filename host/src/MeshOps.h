@@ -86,9 +86,6 @@ struct ColourSetListOp : ModifierOp {
     MStatus revert() override;
 };
 
-// Geometry.
-MVector faceNormal(const MeshData& mesh, int face);
-MVector vertexNormal(const MeshData& mesh, int vertex);
 // A point or normal in the requested space along the path (object space when kObject).
 MPoint toSpace(const MPoint& point, const MDagPath& path, MSpace::Space space);
 MVector normalToSpace(const MVector& normal, const MDagPath& path, MSpace::Space space);
