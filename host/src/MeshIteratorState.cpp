@@ -144,14 +144,6 @@ MStatus MeshIteratorState::init(const MObject& mesh, Kind kind)
     return init(path, MObject::kNullObj, kind);
 }
 
-void MeshIteratorState::next()
-{
-    if (isDone()) return;
-    ++position_;
-    current_ = isDone() ? -1 : (whole_ ? static_cast<int>(position_) : items_[position_]);
-    findFace(face_);
-}
-
 void MeshIteratorState::reset()
 {
     position_ = 0;
@@ -171,17 +163,15 @@ MStatus MeshIteratorState::setCurrent(int id)
 void MeshIteratorState::findFace(int previousFace)
 {
     const int fv = current();
-    if (kind_ != FaceVertices || fv < 0) {
-        face_ = -1;
-        return;
-    }
+    face_ = -1;
+    faceBegin_ = faceEnd_ = 0;
+    if (kind_ != FaceVertices || fv < 0) return;
     const Topology& t = mesh_->topo();
-    for (int f = previousFace; f >= 0 && f <= previousFace + 1 && f < t.numFaces(); ++f)
-        if (fv >= t.faceStart(f) && fv < t.faceStart(f + 1)) {
-            face_ = f;
-            return;
-        }
-    face_ = t.faceOfFaceVertex(fv);
+    const bool inNext = previousFace >= 0 && previousFace + 1 < t.numFaces() && fv >= t.faceStart(previousFace + 1) &&
+                        fv < t.faceStart(previousFace + 2);
+    face_ = inNext ? previousFace + 1 : t.faceOfFaceVertex(fv);
+    faceBegin_ = t.faceStart(face_);
+    faceEnd_ = t.faceStart(face_ + 1);
 }
 
 const MMatrix& MeshIteratorState::worldMatrix() const

@@ -117,17 +117,6 @@ ColourWriter::ColourWriter(const std::shared_ptr<Node>& node, ColourSet& set, MD
     op_->changes.reserve(reserve);
 }
 
-void ColourWriter::write(int faceVertexId, const MColor& colour)
-{
-    const auto fv = static_cast<size_t>(faceVertexId);
-    if (op_) {
-        op_->faceVertices.push_back(set_.isSet[fv] ? faceVertexId : -1 - faceVertexId);
-        op_->changes.push_back({set_.colours[fv], colour});
-    }
-    set_.colours[fv] = colour;
-    set_.isSet[fv] = 1;
-}
-
 void ColourWriter::finish()
 {
     if (op_) modifier_->recordDone(std::move(op_));
