@@ -10,14 +10,6 @@ Topology::Topology(int numVertices, std::vector<int> faceStart, std::vector<int>
 {
 }
 
-int Topology::findFaceVertex(int face, int vertex) const
-{
-    if (!validFace(face)) return -1;
-    for (int fv = faceStart(face); fv < faceStart(face + 1); ++fv)
-        if (faceVertex(fv) == vertex) return fv;
-    return -1;
-}
-
 int Topology::faceOfFaceVertex(int faceVertexId) const
 {
     auto it = std::upper_bound(faceStart_.begin(), faceStart_.end(), faceVertexId);

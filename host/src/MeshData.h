@@ -39,7 +39,13 @@ public:
     int faceSize(int face) const { return faceStart(face + 1) - faceStart(face); }
     int faceVertex(int faceVertexId) const { return faceVertices_[static_cast<size_t>(faceVertexId)]; }
     // Global face-vertex id of a vertex in a face, or -1 when the face does not use it.
-    int findFaceVertex(int face, int vertex) const;
+    int findFaceVertex(int face, int vertex) const
+    {
+        if (!validFace(face)) return -1;
+        for (int fv = faceStart(face); fv < faceStart(face + 1); ++fv)
+            if (faceVertex(fv) == vertex) return fv;
+        return -1;
+    }
     // Face owning a global face-vertex id.
     int faceOfFaceVertex(int faceVertexId) const;
 

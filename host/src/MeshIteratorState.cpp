@@ -167,9 +167,13 @@ void MeshIteratorState::findFace(int previousFace)
     faceBegin_ = faceEnd_ = 0;
     if (kind_ != FaceVertices || fv < 0) return;
     const Topology& t = mesh_->topo();
-    const bool inNext = previousFace >= 0 && previousFace + 1 < t.numFaces() && fv >= t.faceStart(previousFace + 1) &&
-                        fv < t.faceStart(previousFace + 2);
-    face_ = inNext ? previousFace + 1 : t.faceOfFaceVertex(fv);
+    auto holds = [&](int f) { return t.validFace(f) && fv >= t.faceStart(f) && fv < t.faceStart(f + 1); };
+    if (holds(previousFace))
+        face_ = previousFace;
+    else if (holds(previousFace + 1))
+        face_ = previousFace + 1;
+    else
+        face_ = t.faceOfFaceVertex(fv);
     faceBegin_ = t.faceStart(face_);
     faceEnd_ = t.faceStart(face_ + 1);
 }
