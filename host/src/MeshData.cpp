@@ -33,8 +33,9 @@ int nextCorner(const Topology& t, int face, int faceVertexId)
 }
 
 // For every face-vertex, the first face-vertex (lowest id) whose pair to its next corner joins
-// the same two vertices. Pairs are bucketed by their lower vertex in face-vertex order; within a
-// bucket, the higher vertex's last bucket and first face-vertex tell a repeat at once.
+// the same two vertices. Pairs are sorted into buckets by their lower vertex, keeping face-vertex
+// order within a bucket; walking one bucket, each higher vertex remembers the first face-vertex
+// that reached it there, so a repeat of a pair finds its first at once.
 std::vector<int> firstOfSamePair(const Topology& t)
 {
     const auto n = static_cast<size_t>(t.numFaceVertices());
