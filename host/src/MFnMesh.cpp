@@ -124,12 +124,12 @@ MStatus MFnMesh::getPoints(MPointArray& vertexArray, MSpace::Space space) const
     const MeshData* m = mesh();
     if (!m) return MStatus::kInvalidParameter;
     MPointArray result;
-    result.items().reserve(m->points.size());
+    result.items().reserve(m->points().size());
     if (space == MSpace::kWorld) {
         const MMatrix world = path_.inclusiveMatrix();
-        for (const MPoint& p : m->points) result.append(p * world);
+        for (const MPoint& p : m->points()) result.append(p * world);
     } else {
-        result.items() = m->points;
+        result.items() = m->points();
     }
     vertexArray = result;
     return MStatus::kSuccess;
@@ -139,7 +139,7 @@ MStatus MFnMesh::getPoint(int vertexId, MPoint& pos, MSpace::Space space) const
 {
     const MeshData* m = mesh();
     if (!m || !m->topo().validVertex(vertexId)) return MStatus::kInvalidParameter;
-    pos = toSpace(m->points[static_cast<size_t>(vertexId)], path_, space);
+    pos = toSpace(m->points()[static_cast<size_t>(vertexId)], path_, space);
     return MStatus::kSuccess;
 }
 
@@ -152,7 +152,7 @@ MStatus MFnMesh::getVertexNormal(int vertexId, MVector& normal, MSpace::Space sp
 {
     const MeshData* m = mesh();
     if (!m || !m->topo().validVertex(vertexId)) return MStatus::kInvalidParameter;
-    normal = normalToSpace(vertexNormal(*m, vertexId), path_, space);
+    normal = normalToSpace(m->vertexNormal(vertexId), path_, space);
     return MStatus::kSuccess;
 }
 
@@ -167,7 +167,7 @@ MStatus MFnMesh::getPolygonNormal(int polygonId, MVector& normal, MSpace::Space 
 {
     const MeshData* m = mesh();
     if (!m || !m->topo().validFace(polygonId)) return MStatus::kInvalidParameter;
-    normal = normalToSpace(faceNormal(*m, polygonId), path_, space);
+    normal = normalToSpace(m->faceNormal(polygonId), path_, space);
     return MStatus::kSuccess;
 }
 

@@ -38,7 +38,7 @@ int MItMeshFaceVertex::faceId(MStatus* status) const
 {
     const int fv = state_.current();
     if (status) *status = fv >= 0 ? MStatus::kSuccess : MStatus::kFailure;
-    return fv >= 0 ? state_.mesh()->topo().faceOfFaceVertex(fv) : -1;
+    return fv >= 0 ? state_.currentFace() : -1;
 }
 
 int MItMeshFaceVertex::vertId(MStatus* status) const
@@ -53,8 +53,7 @@ int MItMeshFaceVertex::faceVertId(MStatus* status) const
     const int fv = state_.current();
     if (status) *status = fv >= 0 ? MStatus::kSuccess : MStatus::kFailure;
     if (fv < 0) return -1;
-    const Topology& t = state_.mesh()->topo();
-    return fv - t.faceStart(t.faceOfFaceVertex(fv));
+    return fv - state_.mesh()->topo().faceStart(state_.currentFace());
 }
 
 MStatus MItMeshFaceVertex::setIndex(int faceId, int faceVertexId, int& prevFaceId, int& prevFaceVertexId)
@@ -86,14 +85,14 @@ MPoint MItMeshFaceVertex::position(MSpace::Space space, MStatus* status) const
     const int v = vertId();
     if (status) *status = v >= 0 ? MStatus::kSuccess : MStatus::kFailure;
     if (v < 0) return MPoint();
-    return toSpace(state_.mesh()->points[static_cast<size_t>(v)], state_, space);
+    return toSpace(state_.mesh()->points()[static_cast<size_t>(v)], state_, space);
 }
 
 MStatus MItMeshFaceVertex::getNormal(MVector& normal, MSpace::Space space) const
 {
     const int v = vertId();
     if (v < 0) return MStatus::kInvalidParameter;
-    normal = normalToSpace(vertexNormal(*state_.mesh(), v), state_, space);
+    normal = normalToSpace(state_.mesh()->vertexNormal(v), state_, space);
     return MStatus::kSuccess;
 }
 

@@ -176,7 +176,7 @@ MStatus MItMeshVertex::getNormal(MVector& normal, MSpace::Space space) const
     const MeshData* m = state_.mesh();
     const int v = state_.current();
     if (!m || v < 0) return MStatus::kInvalidParameter;
-    normal = normalToSpace(vertexNormal(*m, v), state_, space);
+    normal = normalToSpace(m->vertexNormal(v), state_, space);
     return MStatus::kSuccess;
 }
 
@@ -186,7 +186,7 @@ MPoint MItMeshVertex::position(MSpace::Space space, MStatus* status) const
     const int v = state_.current();
     setStatus(status, m && v >= 0);
     if (!m || v < 0) return MPoint();
-    return toSpace(m->points[static_cast<size_t>(v)], state_, space);
+    return toSpace(m->points()[static_cast<size_t>(v)], state_, space);
 }
 
 MStatus MItMeshVertex::getUV(float2& uvPoint, const MString* uvSet) const

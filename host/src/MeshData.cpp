@@ -2,21 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace mayahost {
 
 Topology::Topology(int numVertices, std::vector<int> faceStart, std::vector<int> faceVertices)
     : numVertices_(numVertices), faceStart_(std::move(faceStart)), faceVertices_(std::move(faceVertices))
 {
-}
-
-int Topology::findFaceVertex(int face, int vertex) const
-{
-    if (!validFace(face)) return -1;
-    for (int fv = faceStart(face); fv < faceStart(face + 1); ++fv)
-        if (faceVertex(fv) == vertex) return fv;
-    return -1;
 }
 
 int Topology::faceOfFaceVertex(int faceVertexId) const
@@ -35,26 +26,63 @@ std::vector<int> startsFromCounts(const std::vector<int>& counts)
     return starts;
 }
 
+// The corner after a face-vertex in its face (the last corner is followed by the first).
+int nextCorner(const Topology& t, int face, int faceVertexId)
+{
+    return faceVertexId + 1 < t.faceStart(face + 1) ? faceVertexId + 1 : t.faceStart(face);
+}
+
+// For every face-vertex, the first face-vertex (lowest id) whose pair to its next corner joins
+// the same two vertices. Pairs are sorted into buckets by their lower vertex, keeping face-vertex
+// order within a bucket; walking one bucket, each higher vertex remembers the first face-vertex
+// that reached it there, so a repeat of a pair finds its first at once.
+std::vector<int> firstOfSamePair(const Topology& t)
+{
+    const auto n = static_cast<size_t>(t.numFaceVertices());
+    std::vector<int> low(n), high(n);
+    std::vector<int> counts(static_cast<size_t>(t.numVertices()), 0);
+    for (int f = 0; f < t.numFaces(); ++f)
+        for (int fv = t.faceStart(f); fv < t.faceStart(f + 1); ++fv) {
+            const int v0 = t.faceVertex(fv), v1 = t.faceVertex(nextCorner(t, f, fv));
+            low[static_cast<size_t>(fv)] = std::min(v0, v1);
+            high[static_cast<size_t>(fv)] = std::max(v0, v1);
+            ++counts[static_cast<size_t>(low[static_cast<size_t>(fv)])];
+        }
+    const std::vector<int> starts = startsFromCounts(counts);
+    std::vector<int> bucketed(n);
+    std::vector<int> fill(starts.begin(), starts.end() - 1);
+    for (size_t fv = 0; fv < n; ++fv) bucketed[static_cast<size_t>(fill[static_cast<size_t>(low[fv])]++)] = static_cast<int>(fv);
+
+    std::vector<int> first(n);
+    std::vector<int> seenIn(static_cast<size_t>(t.numVertices()), -1), seenFirst(static_cast<size_t>(t.numVertices()), -1);
+    for (int v = 0; v < t.numVertices(); ++v)
+        for (int k = starts[static_cast<size_t>(v)]; k < starts[static_cast<size_t>(v) + 1]; ++k) {
+            const int fv = bucketed[static_cast<size_t>(k)];
+            const auto h = static_cast<size_t>(high[static_cast<size_t>(fv)]);
+            if (seenIn[h] != v) {
+                seenIn[h] = v;
+                seenFirst[h] = fv;
+            }
+            first[static_cast<size_t>(fv)] = seenFirst[h];
+        }
+    return first;
+}
+
 void buildEdges(const Topology& t, Adjacency& a)
 {
-    std::unordered_map<unsigned long long, int> edgeOf;
-    edgeOf.reserve(static_cast<size_t>(t.numFaceVertices()));
+    const std::vector<int> first = firstOfSamePair(t);
     a.faceVertexEdge.assign(static_cast<size_t>(t.numFaceVertices()), -1);
-    for (int f = 0; f < t.numFaces(); ++f) {
-        const int begin = t.faceStart(f), size = t.faceSize(f);
-        for (int k = 0; k < size; ++k) {
-            const int v0 = t.faceVertex(begin + k);
-            const int v1 = t.faceVertex(begin + (k + 1) % size);
-            const auto lo = static_cast<unsigned long long>(std::min(v0, v1));
-            const auto hi = static_cast<unsigned long long>(std::max(v0, v1));
-            auto inserted = edgeOf.emplace((lo << 32) | hi, a.numEdges());
-            if (inserted.second) {
-                a.edgeVertices.push_back(v0);
-                a.edgeVertices.push_back(v1);
+    for (int f = 0; f < t.numFaces(); ++f)
+        for (int fv = t.faceStart(f); fv < t.faceStart(f + 1); ++fv) {
+            const int earlier = first[static_cast<size_t>(fv)];
+            if (earlier == fv) {
+                a.faceVertexEdge[static_cast<size_t>(fv)] = a.numEdges();
+                a.edgeVertices.push_back(t.faceVertex(fv));
+                a.edgeVertices.push_back(t.faceVertex(nextCorner(t, f, fv)));
+            } else {
+                a.faceVertexEdge[static_cast<size_t>(fv)] = a.faceVertexEdge[static_cast<size_t>(earlier)];
             }
-            a.faceVertexEdge[static_cast<size_t>(begin + k)] = inserted.first->second;
         }
-    }
 }
 
 void buildEdgeFaces(const Topology& t, Adjacency& a)
@@ -122,7 +150,14 @@ const Adjacency& Topology::buildAdjacency() const
     return *adjacency_;
 }
 
-MeshData::MeshData() : topology(std::make_shared<Topology>(0, std::vector<int>{0}, std::vector<int>{})) {}
+MeshData::MeshData() : topology_(std::make_shared<Topology>(0, std::vector<int>{0}, std::vector<int>{})) {}
+
+void MeshData::setGeometry(std::vector<MPoint> points, std::shared_ptr<const Topology> topology)
+{
+    points_ = std::move(points);
+    topology_ = std::move(topology);
+    normals_.clear();
+}
 
 int MeshData::findColourSet(const std::string* name) const
 {

@@ -1,6 +1,8 @@
 #ifndef MAYAHOST_MESHDATA_H
 #define MAYAHOST_MESHDATA_H
 
+#include "MeshNormals.h"
+
 #include <maya/MColor.h>
 #include <maya/MPoint.h>
 #include <maya/MStatus.h>
@@ -37,7 +39,13 @@ public:
     int faceSize(int face) const { return faceStart(face + 1) - faceStart(face); }
     int faceVertex(int faceVertexId) const { return faceVertices_[static_cast<size_t>(faceVertexId)]; }
     // Global face-vertex id of a vertex in a face, or -1 when the face does not use it.
-    int findFaceVertex(int face, int vertex) const;
+    int findFaceVertex(int face, int vertex) const
+    {
+        if (!validFace(face)) return -1;
+        for (int fv = faceStart(face); fv < faceStart(face + 1); ++fv)
+            if (faceVertex(fv) == vertex) return fv;
+        return -1;
+    }
     // Face owning a global face-vertex id.
     int faceOfFaceVertex(int faceVertexId) const;
 
@@ -65,8 +73,6 @@ struct ColourSet {
 
 // The geometry and colour data of a mesh shape.
 struct MeshData {
-    std::vector<MPoint> points;
-    std::shared_ptr<const Topology> topology;
     // UV set "map1": one (u, v) per face-vertex, present when hasUVs.
     bool hasUVs = false;
     std::vector<float> us, vs;
@@ -74,9 +80,20 @@ struct MeshData {
     std::string currentColourSet;
 
     MeshData();
-    const Topology& topo() const { return *topology; }
+    const std::vector<MPoint>& points() const { return points_; }
+    const Topology& topo() const { return *topology_; }
+    // Replaces points and topology together; normals worked out before are dropped.
+    void setGeometry(std::vector<MPoint> points, std::shared_ptr<const Topology> topology);
+    // Object-space normals of a valid face or vertex id.
+    MVector faceNormal(int face) const { return normals_.face(points_, *topology_, face); }
+    MVector vertexNormal(int vertex) const { return normals_.vertex(points_, *topology_, vertex); }
     // Index of a set by name, -1 when none; a null or empty name means the current set.
     int findColourSet(const std::string* name) const;
+
+private:
+    std::vector<MPoint> points_;
+    std::shared_ptr<const Topology> topology_;
+    mutable MeshNormals normals_;
 };
 
 // Checks polygon data: every count >= 3, connects within range, no vertex twice in a polygon,

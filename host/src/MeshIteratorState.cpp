@@ -144,31 +144,38 @@ MStatus MeshIteratorState::init(const MObject& mesh, Kind kind)
     return init(path, MObject::kNullObj, kind);
 }
 
-int MeshIteratorState::count() const { return whole_ ? total() : static_cast<int>(items_.size()); }
-
-bool MeshIteratorState::isDone() const { return !node_ || position_ >= static_cast<size_t>(count()); }
-
-void MeshIteratorState::next()
-{
-    if (isDone()) return;
-    ++position_;
-    current_ = isDone() ? -1 : (whole_ ? static_cast<int>(position_) : items_[position_]);
-}
-
 void MeshIteratorState::reset()
 {
     position_ = 0;
     current_ = isDone() ? -1 : (whole_ ? 0 : items_[0]);
+    findFace(-1);
 }
-
-int MeshIteratorState::current() const { return current_ < total() ? current_ : -1; }
 
 MStatus MeshIteratorState::setCurrent(int id)
 {
     if (!node_ || id < 0 || id >= total()) return MStatus::kInvalidParameter;
     current_ = id;
     if (whole_) position_ = static_cast<size_t>(id);
+    findFace(face_);
     return MStatus::kSuccess;
+}
+
+void MeshIteratorState::findFace(int previousFace)
+{
+    const int fv = current();
+    face_ = -1;
+    faceBegin_ = faceEnd_ = 0;
+    if (kind_ != FaceVertices || fv < 0) return;
+    const Topology& t = mesh_->topo();
+    auto holds = [&](int f) { return t.validFace(f) && fv >= t.faceStart(f) && fv < t.faceStart(f + 1); };
+    if (holds(previousFace))
+        face_ = previousFace;
+    else if (holds(previousFace + 1))
+        face_ = previousFace + 1;
+    else
+        face_ = t.faceOfFaceVertex(fv);
+    faceBegin_ = t.faceStart(face_);
+    faceEnd_ = t.faceStart(face_ + 1);
 }
 
 const MMatrix& MeshIteratorState::worldMatrix() const

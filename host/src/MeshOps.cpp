@@ -117,17 +117,6 @@ ColourWriter::ColourWriter(const std::shared_ptr<Node>& node, ColourSet& set, MD
     op_->changes.reserve(reserve);
 }
 
-void ColourWriter::write(int faceVertexId, const MColor& colour)
-{
-    const auto fv = static_cast<size_t>(faceVertexId);
-    if (op_) {
-        op_->faceVertices.push_back(set_.isSet[fv] ? faceVertexId : -1 - faceVertexId);
-        op_->changes.push_back({set_.colours[fv], colour});
-    }
-    set_.colours[fv] = colour;
-    set_.isSet[fv] = 1;
-}
-
 void ColourWriter::finish()
 {
     if (op_) modifier_->recordDone(std::move(op_));
@@ -209,33 +198,6 @@ MStatus ColourSetListOp::revert()
     return status;
 }
 
-MVector faceNormal(const MeshData& mesh, int face)
-{
-    // Newell's method: robust for any planar or slightly bent polygon.
-    const Topology& t = mesh.topo();
-    const int begin = t.faceStart(face), size = t.faceSize(face);
-    MVector n;
-    for (int k = 0; k < size; ++k) {
-        const int next = k + 1 == size ? 0 : k + 1;
-        const MPoint& a = mesh.points[static_cast<size_t>(t.faceVertex(begin + k))];
-        const MPoint& b = mesh.points[static_cast<size_t>(t.faceVertex(begin + next))];
-        n.x += (a.y - b.y) * (a.z + b.z);
-        n.y += (a.z - b.z) * (a.x + b.x);
-        n.z += (a.x - b.x) * (a.y + b.y);
-    }
-    return n.normal();
-}
-
-MVector vertexNormal(const MeshData& mesh, int vertex)
-{
-    const Adjacency& adj = mesh.topo().adjacency();
-    const auto v = static_cast<size_t>(vertex);
-    MVector sum;
-    for (int i = adj.vertexFaceVertexStart[v]; i < adj.vertexFaceVertexStart[v + 1]; ++i)
-        sum += faceNormal(mesh, adj.vertexFaces[static_cast<size_t>(i)]);
-    return sum.normal();
-}
-
 MPoint toSpace(const MPoint& point, const MDagPath& path, MSpace::Space space)
 {
     return space == MSpace::kWorld ? point * path.inclusiveMatrix() : point;
@@ -288,8 +250,7 @@ MObject createMesh(const std::vector<MPoint>& points, const std::vector<int>& co
     auto shape = scene.createNode("mesh", shapeName.empty() ? "polySurfaceShape1" : shapeName);
     scene.link(*transform, *shape);
     MeshData& mesh = *shape->mesh;
-    mesh.points = points;
-    mesh.topology = topology;
+    mesh.setGeometry(points, topology);
     mesh.hasUVs = withUVs;
     mesh.us = us;
     mesh.vs = vs;

@@ -63,7 +63,17 @@ struct ColourWriteOp : ModifierOp {
 class ColourWriter {
 public:
     ColourWriter(const std::shared_ptr<Node>& node, ColourSet& set, MDGModifier* modifier, size_t reserve);
-    void write(int faceVertexId, const MColor& colour);
+    // Inline: it runs once per face-vertex written.
+    void write(int faceVertexId, const MColor& colour)
+    {
+        const auto fv = static_cast<size_t>(faceVertexId);
+        if (op_) {
+            op_->faceVertices.push_back(set_.isSet[fv] ? faceVertexId : -1 - faceVertexId);
+            op_->changes.push_back({set_.colours[fv], colour});
+        }
+        set_.colours[fv] = colour;
+        set_.isSet[fv] = 1;
+    }
     // Hands the recorded change to the modifier.
     void finish();
 
@@ -86,9 +96,6 @@ struct ColourSetListOp : ModifierOp {
     MStatus revert() override;
 };
 
-// Geometry.
-MVector faceNormal(const MeshData& mesh, int face);
-MVector vertexNormal(const MeshData& mesh, int vertex);
 // A point or normal in the requested space along the path (object space when kObject).
 MPoint toSpace(const MPoint& point, const MDagPath& path, MSpace::Space space);
 MVector normalToSpace(const MVector& normal, const MDagPath& path, MSpace::Space space);

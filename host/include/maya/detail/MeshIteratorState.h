@@ -29,12 +29,21 @@ public:
 
     MeshData* mesh() const { return mesh_; }
     const MDagPath& path() const { return path_; }
-    int count() const;
-    bool isDone() const;
-    void next();
+    int count() const { return whole_ ? total_ : static_cast<int>(items_.size()); }
+    bool isDone() const { return !node_ || position_ >= static_cast<size_t>(count()); }
+    void next()
+    {
+        if (isDone()) return;
+        ++position_;
+        current_ = isDone() ? -1 : (whole_ ? static_cast<int>(position_) : items_[position_]);
+        if (kind_ == FaceVertices && (current_ < faceBegin_ || current_ >= faceEnd_)) findFace(face_);
+    }
     void reset();
     // Current element id; -1 when done or unset.
-    int current() const;
+    int current() const { return current_ < total_ ? current_ : -1; }
+    // Face of the current face-vertex (an iterator over face-vertices); -1 when done or unset,
+    // and for the other kinds.
+    int currentFace() const { return face_; }
     // Moves to an element by id: an iterator over the whole mesh continues from there, an
     // iterator over a component keeps its place in the component.
     MStatus setCurrent(int id);
@@ -54,6 +63,10 @@ private:
         std::uint64_t stamp = 0;  // numericWriteCount() when worked out
     };
 
+    // Works out face_ and its face-vertex range for current_, starting from the face of the
+    // element before it, which usually holds it or is just before it.
+    void findFace(int previousFace);
+
     std::shared_ptr<Node> node_;
     MeshData* mesh_ = nullptr;  // node_'s mesh data, which lives as long as the node
     int total_ = 0;
@@ -63,6 +76,8 @@ private:
     std::vector<int> items_;
     size_t position_ = 0;
     int current_ = -1;
+    int face_ = -1;
+    int faceBegin_ = 0, faceEnd_ = 0;  // face_'s face-vertex ids; an empty range without a face
     mutable CachedMatrix world_;
     mutable CachedMatrix worldNormal_;
 };
