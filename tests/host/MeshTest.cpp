@@ -25,14 +25,6 @@ const MColor kBlue(0, 0, 1, 0.5f);
 
 Ints ints(const MIntArray& a) { return a.items(); }
 
-MObject component(MFn::Type kind, const Ints& elements)
-{
-    MFnSingleIndexedComponent fn;
-    MObject c = fn.create(kind);
-    for (int e : elements) fn.addElement(e);
-    return c;
-}
-
 class MeshTest : public SceneTest {
 protected:
     void SetUp() override

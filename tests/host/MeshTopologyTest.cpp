@@ -22,14 +22,6 @@ using Ints = std::vector<int>;
 const std::vector<Ints> kFaces = {{5, 2, 7}, {2, 5, 0, 1, 3}, {7, 2, 6, 4}, {2, 5, 4}};
 const int kVertices = 9;
 
-MObject component(MFn::Type kind, const Ints& elements)
-{
-    MFnSingleIndexedComponent fn;
-    MObject c = fn.create(kind);
-    for (int e : elements) fn.addElement(e);
-    return c;
-}
-
 class UnevenMeshTest : public SceneTest {
 protected:
     void SetUp() override

@@ -6,6 +6,7 @@
 #include <maya/MDagPath.h>
 #include <maya/MFnDagNode.h>
 #include <maya/MFnMesh.h>
+#include <maya/MFnSingleIndexedComponent.h>
 #include <maya/MIntArray.h>
 #include <maya/MPointArray.h>
 #include <maya/MObject.h>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 // Every host test starts from an empty scene, with the message streams captured.
 class SceneTest : public ::testing::Test {
@@ -52,6 +54,14 @@ protected:
                 for (int v : {j * 3 + i, j * 3 + i + 1, (j + 1) * 3 + i + 1, (j + 1) * 3 + i}) connects.append(v);
         MFnMesh fn;
         return fn.create(9, 4, points, counts, connects, parent);
+    }
+    // A single-indexed component of that kind holding the elements in the order given.
+    static MObject component(MFn::Type kind, const std::vector<int>& elements)
+    {
+        MFnSingleIndexedComponent fn;
+        MObject c = fn.create(kind);
+        for (int e : elements) fn.addElement(e);
+        return c;
     }
     // The plane's shape below the transform makePlane returned.
     static MDagPath shapePath(const MObject& transform)
