@@ -8,9 +8,7 @@
 
 namespace {
 
-const float kMatchTolerance = 0.1f;
-
-bool channelsMatch(float a, float b) { return !(std::fabs(a - b) > kMatchTolerance); }
+bool channelsMatch(float a, float b) { return !(std::fabs(a - b) > kColourMatchTolerance); }
 
 float channel(const MColor& c, int k) { return k == 0 ? c.r : k == 1 ? c.g : k == 2 ? c.b : c.a; }
 
@@ -28,35 +26,12 @@ ColourRange colourRangeOf(const MColorArray& colours)
         for (int k = 0; k < 4; ++k) {
             const float x = channel(colours[i], k);
             if (std::isnan(x)) continue;
-            if (!range.any[k]) {
-                range.low[k] = x;
-                range.high[k] = x;
-                range.any[k] = true;
-            } else if (x < range.low[k]) {
-                range.low[k] = x;
-            } else if (x > range.high[k]) {
-                range.high[k] = x;
-            }
+            // The first value replaces the NaN extremes; a value equal to one keeps it.
+            if (!(x >= range.low[k])) range.low[k] = x;
+            if (!(x <= range.high[k])) range.high[k] = x;
         }
     }
     return range;
-}
-
-// Channel by channel, c matches a reference value o when |fl(c - o)| <= 0.1 or the difference is
-// NaN. For a number o, fl(c - o) grows with c (rounding keeps the order), so every c lies within
-// the tolerance once the smallest and the largest do. For o = +inf the difference is -inf for
-// every c below it and NaN for c = +inf, so all match exactly when the smallest c is +inf, and
-// the largest c then matches too; o = -inf is the mirror case. A NaN o gives NaN differences:
-// everything matches, as both extremes do. A NaN c matches any o, so it is left out of the range;
-// -0 and +0 give differences that differ at most in the sign of a zero, which fabs drops.
-bool allMatch(const ColourRange& range, const MColor& reference)
-{
-    for (int k = 0; k < 4; ++k) {
-        if (!range.any[k]) continue;
-        const float o = channel(reference, k);
-        if (!channelsMatch(range.low[k], o) || !channelsMatch(range.high[k], o)) return false;
-    }
-    return true;
 }
 
 NeighbourCache::NeighbourCache(const MDagPath& path, const MString* colourSet, int reads)
