@@ -39,8 +39,11 @@ NeighbourCache::NeighbourCache(const MDagPath& path, const MString* colourSet, i
 {
     vertexCount_ = probe_.count();
     if (vertexCount_ < 0) vertexCount_ = 0;
-    slots_.assign(static_cast<size_t>(vertexCount_), -1);
-    entries_.reserve(static_cast<size_t>(vertexCount_));
+    const auto count = static_cast<size_t>(vertexCount_);
+    colours_.resize(count);
+    if (reads_ & FaceColourRanges) faceColours_.resize(count);
+    if (reads_ & Normals) normals_.resize(count);
+    own_.resize(count);
 }
 
 bool NeighbourCache::sameBits(const MColor& a, const MColor& b)
@@ -55,43 +58,49 @@ bool NeighbourCache::sameBits(const MColor& a, const MColor& b)
            leftBits[3] == rightBits[3];
 }
 
-NeighbourVertex& NeighbourCache::entry(int id)
+const ColourRange& NeighbourCache::faceColours(int id)
 {
-    if (id < 0 || id >= vertexCount_) return outside_;
-    int& slot = slots_[static_cast<size_t>(id)];
-    if (slot < 0) {
-        slot = static_cast<int>(entries_.size());
-        entries_.emplace_back();
-        read(id, entries_.back());
-    }
-    return entries_[static_cast<size_t>(slot)];
+    if (!inside(id) || faceColours_.empty()) return outsideRange_;
+    colour(id);
+    return faceColours_[static_cast<size_t>(id)];
 }
 
-NeighbourVertex& NeighbourCache::vertex(int id) { return entry(id); }
-
-void NeighbourCache::read(int id, NeighbourVertex& data)
+VertexNormal& NeighbourCache::normal(int id)
 {
+    if (!inside(id) || normals_.empty()) return outsideNormal_;
+    colour(id);
+    return normals_[static_cast<size_t>(id)];
+}
+
+void NeighbourCache::read(int id)
+{
+    const auto at = static_cast<size_t>(id);
+    NeighbourColour& data = colours_[at];
+    data.known = true;
     int previous = 0;
     if (!probe_.setIndex(id, previous)) return;
     if (reads_ & VertexColours) data.colourRead = static_cast<bool>(probe_.getColor(data.colour, colourSet_));
     if (reads_ & FaceColourRanges) {
         faceColourScratch_.clear();
         probe_.getColors(faceColourScratch_, colourSet_);
-        data.faceColours = colourRangeOf(faceColourScratch_);
-        data.uniform = data.colourRead && allMatch(data.faceColours, data.colour);
+        faceColours_[at] = colourRangeOf(faceColourScratch_);
+        data.uniform = data.colourRead && allMatch(faceColours_[at], data.colour);
     }
     if (reads_ & Normals) {
+        VertexNormal& vertexNormal = normals_[at];
         MVector normal;
-        data.normalRead = static_cast<bool>(probe_.getNormal(normal, MSpace::kObject));
+        vertexNormal.normalRead = static_cast<bool>(probe_.getNormal(normal, MSpace::kObject));
         normal.normalize();
-        data.normal = normal;
+        vertexNormal.normal = normal;
     }
 }
 
 const int* NeighbourCache::neighbours(int id, unsigned int& count)
 {
-    NeighbourVertex& data = entry(id);
-    if (!data.neighboursRead && &data != &outside_) {
+    count = 0;
+    if (!inside(id)) return nullptr;
+    OwnVertex& data = own_[static_cast<size_t>(id)];
+    if (!data.neighboursRead) {
         data.neighboursRead = true;
         int previous = 0;
         neighbourScratch_.clear();
@@ -102,4 +111,21 @@ const int* NeighbourCache::neighbours(int id, unsigned int& count)
     }
     count = data.neighbourCount;
     return count == 0 ? nullptr : neighbourIds_.data() + data.firstNeighbour;
+}
+
+bool NeighbourCache::keptResult(int id, const MColor& from, MColor& result) const
+{
+    if (!inside(id) || !own_[static_cast<size_t>(id)].memo) return false;
+    const KeptResult& kept = kept_[static_cast<size_t>(id)];
+    if (!sameBits(kept.from, from)) return false;
+    result = kept.result;
+    return true;
+}
+
+void NeighbourCache::keepResult(int id, const MColor& from, const MColor& result)
+{
+    if (!inside(id)) return;
+    if (kept_.empty()) kept_.resize(static_cast<size_t>(vertexCount_));
+    own_[static_cast<size_t>(id)].memo = true;
+    kept_[static_cast<size_t>(id)] = KeptResult{from, result};
 }

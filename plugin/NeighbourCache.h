@@ -55,33 +55,39 @@ inline bool allMatch(const ColourRange& range, const MColor& reference)
     return match;
 }
 
-// One vertex. A failed read leaves its `...Read` flag false; the value is then meaningless.
-// What a filter looks at for every neighbour (the colour and the flags) comes first, so that
-// it shares a cache line; the normal agreement's data comes last.
-struct NeighbourVertex {
+// What a filter looks at for every neighbour of an item, kept in 20 bytes a vertex so that
+// a vertex's neighbours share few cache lines. A failed read leaves colourRead false; the
+// colour is then meaningless.
+struct NeighbourColour {
     MColor colour;                 // the vertex colour
-
     bool colourRead = false;
     bool uniform = false;          // colourRead and every face-vertex colour matches `colour`
-    bool memo = false;
-    bool neighboursRead = false;
-    bool normalRead = false;
-    bool agreementKnown = false;
+    bool known = false;            // the vertex's reads were made
+};
 
+// What a filter keeps of an item's own vertex.
+struct OwnVertex {
     // The connected vertices, once asked for: entries [firstNeighbour, + neighbourCount) of
     // the cache's neighbour list.
     unsigned int firstNeighbour = 0;
     unsigned int neighbourCount = 0;
+    bool neighboursRead = false;
+    bool memo = false;             // a result is kept in the cache's memo list
+};
 
-    ColourRange faceColours;       // of the vertex's face-vertex colours, as getColors gives them
+// A filter's result for a vertex and the colour it was worked out from, so that items of the
+// same vertex with the same colour are worked out once.
+struct KeptResult {
+    MColor from;
+    MColor result;
+};
 
-    // A filter's result for this vertex and the colour it was worked out from, so that items
-    // of the same vertex with the same colour are worked out once (memo false: none kept).
-    MColor memoFrom;
-    MColor memoResult;
-
+// A vertex's normal, read only when asked for. A failed read leaves normalRead false.
+struct VertexNormal {
     MVector normal;                // object space, normalised (zero when it cannot be read)
     double agreement = 0.0;        // normal agreement, when agreementKnown
+    bool normalRead = false;
+    bool agreementKnown = false;
 };
 
 class NeighbourCache {
@@ -99,28 +105,50 @@ public:
     NeighbourCache(const NeighbourCache&) = delete;
     NeighbourCache& operator=(const NeighbourCache&) = delete;
 
-    // The vertex's data, read on the first call. A vertex id outside the mesh gives an entry
-    // whose reads all failed and that has no neighbours. The reference stays valid for the
-    // cache's life.
-    NeighbourVertex& vertex(int id);
+    // A vertex's data, read on the first call that needs it. A vertex id outside the mesh
+    // gives data whose reads all failed and that has no neighbours. References stay valid
+    // for the cache's life.
+    const NeighbourColour& colour(int id)
+    {
+        if (id < 0 || id >= vertexCount_) return outsideColour_;
+        NeighbourColour& data = colours_[static_cast<size_t>(id)];
+        if (!data.known) read(id);
+        return data;
+    }
+    // The per-channel range of the vertex's face-vertex colours, as getColors gives them
+    // (with FaceColourRanges).
+    const ColourRange& faceColours(int id);
+    VertexNormal& normal(int id);
+
     // The vertex's connected vertices, in the order getConnectedVertices gives them; `count`
     // receives their number. Valid until the next call of neighbours.
     const int* neighbours(int id, unsigned int& count);
+
+    // The result kept for the vertex when it was worked out from `from`; false when there is none.
+    bool keptResult(int id, const MColor& from, MColor& result) const;
+    // Keeps `result` as the vertex's, worked out from `from`.
+    void keepResult(int id, const MColor& from, const MColor& result);
 
     // Whether two colours are the same bit for bit (NaN channels included).
     static bool sameBits(const MColor& a, const MColor& b);
 
 private:
-    NeighbourVertex& entry(int id);
-    void read(int id, NeighbourVertex& data);
+    void read(int id);
+    bool inside(int id) const { return id >= 0 && id < vertexCount_; }
 
     MItMeshVertex probe_;
     const MString* colourSet_;
     int reads_;
     int vertexCount_;
-    std::vector<int> slots_;              // per vertex id: index into entries_, -1 before its first use
-    std::vector<NeighbourVertex> entries_; // reserved for every vertex, so references stay valid
-    NeighbourVertex outside_;             // for ids outside the mesh
+    // Per vertex id; the lists of reads not asked for stay empty.
+    std::vector<NeighbourColour> colours_;
+    std::vector<ColourRange> faceColours_;
+    std::vector<VertexNormal> normals_;
+    std::vector<OwnVertex> own_;
+    std::vector<KeptResult> kept_;         // sized on the first kept result
+    const NeighbourColour outsideColour_{};
+    const ColourRange outsideRange_{};
+    VertexNormal outsideNormal_;
     std::vector<int> neighbourIds_;
     MColorArray faceColourScratch_;
     MIntArray neighbourScratch_;

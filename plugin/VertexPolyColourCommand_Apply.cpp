@@ -646,34 +646,29 @@ void takeLastNeighbourColour(NeighbourCache& cache, int vertex, MColor& other)
 {
     unsigned int count = 0;
     const int* ids = cache.neighbours(vertex, count);
-    if (count > 0) other = cache.vertex(ids[count - 1]).colour;
+    if (count > 0) other = cache.colour(ids[count - 1]).colour;
 }
 
 // The result kept for a vertex when it was worked out from `from`; false when there is none.
-bool keptResult(const NeighbourVertex& vertex, const MColor& from, NeighbourCache& cache, int id, MColor& other,
-                MColor& result)
+bool keptResult(NeighbourCache& cache, int id, const MColor& from, MColor& other, MColor& result)
 {
-    if (!vertex.memo || !NeighbourCache::sameBits(vertex.memoFrom, from)) return false;
+    if (!cache.keptResult(id, from, result)) return false;
     takeLastNeighbourColour(cache, id, other);
-    result = vertex.memoResult;
     return true;
 }
 
 // Keeps a result for a vertex when it depends on `from` and the vertex alone, that is when every
 // neighbour colour it used was read.
-void keepResult(NeighbourVertex& vertex, bool everyReadMade, const MColor& from, const MColor& result)
+void keepResult(NeighbourCache& cache, int id, bool everyReadMade, const MColor& from, const MColor& result)
 {
-    if (!everyReadMade) return;
-    vertex.memo = true;
-    vertex.memoFrom = from;
-    vertex.memoResult = result;
+    if (everyReadMade) cache.keepResult(id, from, result);
 }
 
 // A neighbour's data; moves `other` to its colour when that was read (a failed read leaves it
 // as it was, as the iterator's read does) and clears everyReadMade when it was not.
-const NeighbourVertex& readNeighbour(NeighbourCache& cache, int id, MColor& other, bool& everyReadMade)
+const NeighbourColour& readNeighbour(NeighbourCache& cache, int id, MColor& other, bool& everyReadMade)
 {
-    const NeighbourVertex& neighbour = cache.vertex(id);
+    const NeighbourColour& neighbour = cache.colour(id);
     if (neighbour.colourRead)
         other = neighbour.colour;
     else
@@ -693,8 +688,8 @@ bool smoothAcrossNeighbours(NeighbourCache& cache, int vertex, const MColor& own
     unsigned int neighbourCount = 0;
     const int* ids = cache.neighbours(vertex, neighbourCount);
     for (unsigned int n = 0; n < neighbourCount; ++n) {
-        const NeighbourVertex& neighbour = readNeighbour(cache, ids[n], other, everyReadMade);
-        const bool uniform = neighbour.colourRead ? neighbour.uniform : allMatch(neighbour.faceColours, other);
+        const NeighbourColour& neighbour = readNeighbour(cache, ids[n], other, everyReadMade);
+        const bool uniform = neighbour.colourRead ? neighbour.uniform : allMatch(cache.faceColours(ids[n]), other);
         if (!uniform) continue;
         sum.r = sum.r + other.r;
         sum.g = sum.g + other.g;
@@ -772,14 +767,14 @@ void filterVertexItems(VertexColourJob& job, VertexFilter filter)
     const unsigned int itemCount = job.dstColors.length();
     for (unsigned int k = 0; k < itemCount && !vertices.isDone(); vertices.next(), ++k) {
         const int id = vertices.index();
-        NeighbourVertex& vertex = cache.vertex(id);
+        const NeighbourColour& vertex = cache.colour(id);
         if (vertex.colourRead) own = vertex.colour;
         MColor result;
-        if (!keptResult(vertex, own, cache, id, other, result)) {
+        if (!keptResult(cache, id, own, other, result)) {
             const bool everyReadMade = filter == SharpenFilter
                                            ? sharpenAgainstNeighbours(cache, id, own, other, result)
                                            : extremeOfNeighbours(cache, id, filter == ErodeFilter, own, other, result);
-            keepResult(vertex, everyReadMade, own, result);
+            keepResult(cache, id, everyReadMade, own, result);
         }
         job.dstColors[k] = result;
     }
@@ -796,7 +791,7 @@ void extremeNeighbourColours(VertexColourJob& job, bool darkest)
 // cannot be read counts with the normal before it, normalised again.
 double normalAgreement(NeighbourCache& cache, int vertex)
 {
-    NeighbourVertex& data = cache.vertex(vertex);
+    VertexNormal& data = cache.normal(vertex);
     if (data.agreementKnown) return data.agreement;
     const MVector& normal = data.normal;
     unsigned int neighbourCount = 0;
@@ -806,7 +801,7 @@ double normalAgreement(NeighbourCache& cache, int vertex)
         double sum = 0.0;
         MVector other;
         for (unsigned int n = 0; n < neighbourCount; ++n) {
-            const NeighbourVertex& neighbour = cache.vertex(ids[n]);
+            const VertexNormal& neighbour = cache.normal(ids[n]);
             if (neighbour.normalRead)
                 other = neighbour.normal;
             else
@@ -868,13 +863,12 @@ void VertexPolyColourCommand::smoothColours(VertexColourJob& job)
     for (unsigned int k = 0; k < itemCount && !faceVertices.isDone(); faceVertices.next(), ++k) {
         faceVertices.getColor(own, colourSet);
         const int id = faceVertices.vertId();
-        NeighbourVertex& vertex = cache.vertex(id);
         MColor result;
         // A face-vertex on a colour seam keeps its own colour.
-        if (!allMatch(vertex.faceColours, own)) {
+        if (!allMatch(cache.faceColours(id), own)) {
             result = meanOf(Rgba{own.r, own.g, own.b, own.a}, 1);
-        } else if (!keptResult(vertex, own, cache, id, other, result)) {
-            keepResult(vertex, smoothAcrossNeighbours(cache, id, own, other, result), own, result);
+        } else if (!keptResult(cache, id, own, other, result)) {
+            keepResult(cache, id, smoothAcrossNeighbours(cache, id, own, other, result), own, result);
         }
         job.dstColors[k] = result;
     }
