@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -504,6 +505,44 @@ namespace {
 // The file name this unit's write failures are reported under.
 const char* const kApplySourceName = ".\\VertexPolyColourCommand";
 
+// A face or edge selection read as vertices lists a vertex once for every face or edge it lies
+// on. When some vertex is listed more than once: each listed vertex once, at its last listing
+// and with that listing's colour, in item order, and true. Writing these leaves the colours that
+// writing every listing in order leaves, but writes (and keeps for undo) each face-vertex once.
+// False when every vertex is listed once, or when the lists are not fit to write (an id outside
+// the mesh, lengths that differ): the write then gets them as they are and reports the failure.
+bool lastListings(const MIntArray& vertices, const MColorArray& colours, int vertexCount, MIntArray& onceVertices,
+                  MColorArray& onceColours)
+{
+    const unsigned int count = vertices.length();
+    if (colours.length() != count || vertexCount <= 0) return false;
+    std::vector<unsigned char> listed(static_cast<size_t>(vertexCount), 0);
+    bool repeated = false;
+    for (unsigned int i = 0; i < count; ++i) {
+        const int vertex = vertices[i];
+        if (vertex < 0 || vertex >= vertexCount) return false;
+        repeated = repeated || listed[static_cast<size_t>(vertex)] != 0;
+        listed[static_cast<size_t>(vertex)] = 1;
+    }
+    if (!repeated) return false;
+    std::vector<unsigned int> last;
+    for (unsigned int i = count; i-- > 0;) {
+        unsigned char& mark = listed[static_cast<size_t>(vertices[i])];
+        if (mark == 0) continue;
+        mark = 0;
+        last.push_back(i);
+    }
+    const auto kept = static_cast<unsigned int>(last.size());
+    onceVertices.setLength(kept);
+    onceColours.setLength(kept);
+    for (unsigned int k = 0; k < kept; ++k) {
+        const unsigned int item = last[kept - 1 - k];
+        onceVertices[k] = vertices[item];
+        onceColours[k] = colours[item];
+    }
+    return true;
+}
+
 }  // namespace
 
 void VertexPolyColourCommand::applyJob(VertexColourJob& job, const MString* target)
@@ -533,7 +572,13 @@ void VertexPolyColourCommand::applyJob(VertexColourJob& job, const MString* targ
             text += job.vertexIndices.length();
             displayInfoText(text);
         }
-        status = meshFn.setVertexColors(job.dstColors, job.vertexIndices, writeModifier);
+        MIntArray onceVertices;
+        MColorArray onceColours;
+        // A whole mesh lists each vertex once.
+        const bool repeated = !job.component.isNull() &&
+                              lastListings(job.vertexIndices, job.dstColors, meshFn.numVertices(), onceVertices, onceColours);
+        status = repeated ? meshFn.setVertexColors(onceColours, onceVertices, writeModifier)
+                          : meshFn.setVertexColors(job.dstColors, job.vertexIndices, writeModifier);
         if (!status) reportApiError(kApplySourceName, 401, status);
     } else if (targetCurrent && job.itemKind == ItemKindFaceVertex) {
         if (verbose) {

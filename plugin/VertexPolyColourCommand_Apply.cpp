@@ -77,17 +77,40 @@ void markUnsetOnFailure(const MStatus& status, MColorArray& colours, unsigned in
     for (unsigned int i = 0; i < count; ++i) colours[i] = MColor(-1.0f, -1.0f, -1.0f, -1.0f);
 }
 
-// Item i's colour is the vertex colour of vertexIndices[i], through an iterator over the whole mesh.
+// Item i's colour is the vertex colour of vertexIndices[i], through an iterator over the whole
+// mesh. A face or edge selection read as vertices lists a vertex once for every face or edge it
+// lies on; its colour is read once, at its first item, and given to the others, as every read
+// of it would give the same. A failed read leaves an item's colour as it was, and an id outside
+// the mesh reads at the vertex the iterator was left on: both stay so.
 void readVertexItemColours(VertexColourJob& job)
 {
     const MString* set = readSetOf(job);
     const unsigned int count = job.vertexIndices.length();
     job.srcColors.setLength(count);
     MItMeshVertex vertexIt(job.mesh->path);
+    const int vertexCount = vertexIt.count();
+    const unsigned int notRead = ~0u;
+    std::vector<unsigned int> firstItem(static_cast<size_t>(vertexCount > 0 ? vertexCount : 0), notRead);
+    std::vector<unsigned char> readOk(firstItem.size(), 0);
+    int current = -1;  // the vertex the iterator was last moved to
     int previous = 0;
     for (unsigned int i = 0; i < count; ++i) {
-        vertexIt.setIndex(job.vertexIndices[i], previous);
-        vertexIt.getColor(job.srcColors[i], set);
+        const int vertex = job.vertexIndices[i];
+        if (vertex >= 0 && vertex < vertexCount) {
+            current = vertex;
+            unsigned int& first = firstItem[static_cast<size_t>(vertex)];
+            if (first == notRead) {
+                first = i;
+                vertexIt.setIndex(vertex, previous);
+                readOk[static_cast<size_t>(vertex)] = static_cast<bool>(vertexIt.getColor(job.srcColors[i], set));
+                continue;
+            }
+        }
+        if (current < 0) {
+            vertexIt.getColor(job.srcColors[i], set);  // the iterator has not moved yet
+        } else if (readOk[static_cast<size_t>(current)] != 0) {
+            job.srcColors[i] = job.srcColors[firstItem[static_cast<size_t>(current)]];
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "mel/SceneNames.h"
 
 #include "MeshData.h"
+#include "MeshOps.h"
 #include "Node.h"
 
 #include <maya/MColorArray.h>
@@ -144,21 +145,24 @@ MStatus targetOf(const MString& word, ColourTarget& target)
     return MStatus::kSuccess;
 }
 
-// The current colours of a target's elements: vertex averages or face-vertex colours (unset: -1).
+// The current colours of a target's elements: vertex averages or face-vertex colours (unset: -1,
+// also with no current set). Reads only the elements named, so many small words on a large mesh
+// cost what they name.
 MColorArray currentColours(const ColourTarget& target)
 {
-    MFnMesh mesh(target.shape);
     const MeshData& data = *sharedObjectAs<Node>(target.shape.node())->mesh;
-    MColorArray all, out;
-    if (target.faces.empty())
-        mesh.getVertexColors(all);
-    else
-        mesh.getFaceVertexColors(all);
-    const MColor unset(-1.0f, -1.0f, -1.0f, -1.0f);
+    const ColourSet* set = colourSetFor(&data, nullptr);
+    MColorArray out;
     for (size_t i = 0; i < target.vertices.size(); ++i) {
-        int index = target.vertices[i];
-        if (!target.faces.empty()) index = data.topo().findFaceVertex(target.faces[i], target.vertices[i]);
-        out.append(index >= 0 && static_cast<unsigned int>(index) < all.length() ? all[static_cast<unsigned int>(index)] : unset);
+        const int vertex = target.vertices[i];
+        if (!set) {
+            out.append(unsetColour());
+        } else if (target.faces.empty()) {
+            out.append(vertexColour(*set, data.topo().adjacency(), vertex));
+        } else {
+            const int faceVertex = data.topo().findFaceVertex(target.faces[i], vertex);
+            out.append(faceVertex >= 0 ? faceVertexColour(*set, faceVertex) : unsetColour());
+        }
     }
     return out;
 }

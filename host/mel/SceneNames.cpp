@@ -10,6 +10,10 @@
 #include <maya/MIntArray.h>
 #include <maya/MSelectionList.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace mayahost {
 
 namespace {
@@ -143,6 +147,41 @@ bool singleComponent(const std::string& text, size_t pos, MFn::Type kind, int co
     return true;
 }
 
+// The face-vertices of vertices v0..v1 that lie on faces f0..f1, as (vertex, face) pairs by
+// vertex, then face. Walks whichever side names fewer face-vertices: each vertex's faces
+// (ascending, so from f0 on), or each face's corners (then sorted), so the cost grows with the
+// face-vertices named rather than with every pair of the two ranges.
+void vertexFacePairs(const Topology& topology, int v0, int v1, int f0, int f1, MIntArray& vertices, MIntArray& faces)
+{
+    const Adjacency& a = topology.adjacency();
+    const auto& runStart = a.vertexFaceVertexStart;
+    const long byVertex = runStart[static_cast<size_t>(v1) + 1] - runStart[static_cast<size_t>(v0)];
+    const long byFace = topology.faceStart(f1 + 1) - topology.faceStart(f0);
+    if (byVertex <= byFace) {
+        for (int v = v0; v <= v1; ++v) {
+            const auto begin = a.vertexFaces.begin() + runStart[static_cast<size_t>(v)];
+            const auto end = a.vertexFaces.begin() + runStart[static_cast<size_t>(v) + 1];
+            for (auto f = std::lower_bound(begin, end, f0); f != end && *f <= f1; ++f) {
+                vertices.append(v);
+                faces.append(*f);
+            }
+        }
+        return;
+    }
+    std::vector<std::pair<int, int>> pairs;
+    for (int f = f0; f <= f1; ++f) {
+        for (int fv = topology.faceStart(f); fv < topology.faceStart(f + 1); ++fv) {
+            const int v = topology.faceVertex(fv);
+            if (v >= v0 && v <= v1) pairs.emplace_back(v, f);
+        }
+    }
+    std::sort(pairs.begin(), pairs.end());
+    for (const auto& [v, f] : pairs) {
+        vertices.append(v);
+        faces.append(f);
+    }
+}
+
 bool vertexFaceComponent(const std::string& text, size_t pos, const Topology& topology, MObject& component,
                          std::string& error)
 {
@@ -154,13 +193,11 @@ bool vertexFaceComponent(const std::string& text, size_t pos, const Topology& to
         error = "Malformed component \"" + text + "\".";
         return false;
     }
+    MIntArray vertices, faces;
+    vertexFacePairs(topology, v0, v1, f0, f1, vertices, faces);
     MFnDoubleIndexedComponent fn;
     component = fn.create(MFn::kMeshVtxFaceComponent);
-    for (int v = v0; v <= v1; ++v) {
-        for (int f = f0; f <= f1; ++f) {
-            if (topology.findFaceVertex(f, v) >= 0) fn.addElement(v, f);
-        }
-    }
+    fn.addElements(vertices, faces);
     if (fn.elementCount() > 0) return true;
     error = "\"" + text + "\" names no face-vertex of the mesh.";
     return false;

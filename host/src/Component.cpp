@@ -17,7 +17,8 @@ std::vector<Element> sortedElements(const Component& component)
     elements.reserve(component.first.size());
     for (size_t i = 0; i < component.first.size(); ++i)
         elements.emplace_back(component.first[i], i < component.second.size() ? component.second[i] : 0);
-    std::sort(elements.begin(), elements.end());
+    // A word such as p.vtx[*] or p.vtxFace[*][*], and a component merged before, come in order.
+    if (!std::is_sorted(elements.begin(), elements.end())) std::sort(elements.begin(), elements.end());
     elements.erase(std::unique(elements.begin(), elements.end()), elements.end());
     return elements;
 }

@@ -3,7 +3,9 @@
 #include "MeshOps.h"
 #include "Scene.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace mayahost;
 
@@ -16,6 +18,29 @@ void setStatus(MStatus* status, MStatus value)
 
 
 std::shared_ptr<Node> nodeIn(const MObject& object) { return sharedObjectAs<Node>(object); }
+
+// When an id in 0..idCount-1 is listed more than once: the positions of the last listing of
+// each listed id, ascending, and true. False (and `last` unchanged) when every id is listed once.
+bool lastListings(const std::vector<int>& ids, int idCount, std::vector<unsigned int>& last)
+{
+    std::vector<unsigned char> listed(static_cast<size_t>(idCount), 0);
+    bool repeated = false;
+    for (int id : ids) {
+        unsigned char& mark = listed[static_cast<size_t>(id)];
+        repeated = repeated || mark != 0;
+        mark = 1;
+    }
+    if (!repeated) return false;
+    last.clear();
+    for (size_t i = ids.size(); i-- > 0;) {
+        unsigned char& mark = listed[static_cast<size_t>(ids[i])];
+        if (mark == 0) continue;
+        mark = 0;
+        last.push_back(static_cast<unsigned int>(i));
+    }
+    std::reverse(last.begin(), last.end());
+    return true;
+}
 
 }  // namespace
 
@@ -126,7 +151,7 @@ MStatus MFnMesh::getPoints(MPointArray& vertexArray, MSpace::Space space) const
     MPointArray result;
     result.items().reserve(m->points().size());
     if (space == MSpace::kWorld) {
-        const MMatrix world = path_.inclusiveMatrix();
+        const MMatrix& world = matrices_.world(path_);
         for (const MPoint& p : m->points()) result.append(p * world);
     } else {
         result.items() = m->points();
@@ -139,7 +164,7 @@ MStatus MFnMesh::getPoint(int vertexId, MPoint& pos, MSpace::Space space) const
 {
     const MeshData* m = mesh();
     if (!m || !m->topo().validVertex(vertexId)) return MStatus::kInvalidParameter;
-    pos = toSpace(m->points()[static_cast<size_t>(vertexId)], path_, space);
+    pos = toSpace(m->points()[static_cast<size_t>(vertexId)], matrices_, path_, space);
     return MStatus::kSuccess;
 }
 
@@ -152,7 +177,7 @@ MStatus MFnMesh::getVertexNormal(int vertexId, MVector& normal, MSpace::Space sp
 {
     const MeshData* m = mesh();
     if (!m || !m->topo().validVertex(vertexId)) return MStatus::kInvalidParameter;
-    normal = normalToSpace(m->vertexNormal(vertexId), path_, space);
+    normal = normalToSpace(m->vertexNormal(vertexId), matrices_, path_, space);
     return MStatus::kSuccess;
 }
 
@@ -167,7 +192,7 @@ MStatus MFnMesh::getPolygonNormal(int polygonId, MVector& normal, MSpace::Space 
 {
     const MeshData* m = mesh();
     if (!m || !m->topo().validFace(polygonId)) return MStatus::kInvalidParameter;
-    normal = normalToSpace(m->faceNormal(polygonId), path_, space);
+    normal = normalToSpace(m->faceNormal(polygonId), matrices_, path_, space);
     return MStatus::kSuccess;
 }
 
@@ -316,15 +341,24 @@ MStatus MFnMesh::setVertexColors(const MColorArray& colors, const MIntArray& ver
     ColourSet* set = colourSetFor(m, nullptr);
     if (!set || colors.length() != vertexList.length()) return MStatus::kInvalidParameter;
     const Topology& t = m->topo();
-    size_t writes = 0;
-    for (int v : vertexList.items()) {
+    for (int v : vertexList.items())
         if (!t.validVertex(v)) return MStatus::kInvalidParameter;
-        writes += static_cast<size_t>(t.adjacency().vertexFaceVertexStart[static_cast<size_t>(v) + 1] -
-                                      t.adjacency().vertexFaceVertexStart[static_cast<size_t>(v)]);
-    }
+    // A vertex listed more than once is written once, with its last listing's colour: the
+    // colours are those of writing the list in order, and the undo record holds each
+    // face-vertex once.
+    std::vector<unsigned int> last;
+    const bool repeated = lastListings(vertexList.items(), t.numVertices(), last);
+    const size_t count = repeated ? last.size() : vertexList.length();
+    auto item = [&](size_t k) { return repeated ? last[k] : static_cast<unsigned int>(k); };
     const Adjacency& a = t.adjacency();
+    size_t writes = 0;
+    for (size_t k = 0; k < count; ++k) {
+        const auto v = static_cast<size_t>(vertexList[item(k)]);
+        writes += static_cast<size_t>(a.vertexFaceVertexStart[v + 1] - a.vertexFaceVertexStart[v]);
+    }
     ColourWriter writer(nodeIn(object_), *set, modifier, writes);
-    for (unsigned int i = 0; i < vertexList.length(); ++i) {
+    for (size_t k = 0; k < count; ++k) {
+        const unsigned int i = item(k);
         const auto v = static_cast<size_t>(vertexList[i]);
         for (int k = a.vertexFaceVertexStart[v]; k < a.vertexFaceVertexStart[v + 1]; ++k)
             writer.write(a.vertexFaceVertices[static_cast<size_t>(k)], colors[i]);

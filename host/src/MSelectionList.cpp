@@ -115,6 +115,34 @@ void mergeItem(std::vector<MSelectionList::Item>& items, const MSelectionList::I
         mergeComponent(items, item, found, strategy);
 }
 
+// Merges every incoming item as kMergeNormal would one by one, with one merge per path and
+// component kind: a union only adds elements, so the elements of all the components of one path
+// and kind can join at the first of them that adds any, and the list comes out the same.
+void mergeAllNormal(std::vector<MSelectionList::Item>& items, const std::vector<MSelectionList::Item>& incoming)
+{
+    std::vector<bool> joined(incoming.size(), false);
+    for (size_t i = 0; i < incoming.size(); ++i) {
+        if (joined[i]) continue;
+        const MSelectionList::Item& item = incoming[i];
+        const Component* first = item.component.isNull() ? nullptr : objectAs<Component>(item.component);
+        if (!first || first->empty()) {
+            mergeItem(items, item, MSelectionList::kMergeNormal);
+            continue;
+        }
+        auto all = std::make_shared<Component>();
+        all->kind = first->kind;
+        all->doubleIndexed = first->doubleIndexed;
+        for (size_t j = i; j < incoming.size(); ++j) {
+            if (joined[j] || !sameItemKind(incoming[j], item)) continue;
+            const Component& more = *objectAs<Component>(incoming[j].component);
+            all->first.insert(all->first.end(), more.first.begin(), more.first.end());
+            all->second.insert(all->second.end(), more.second.begin(), more.second.end());
+            joined[j] = true;
+        }
+        mergeItem(items, {item.path, item.node, MObject(all)}, MSelectionList::kMergeNormal);
+    }
+}
+
 }  // namespace
 
 unsigned int MSelectionList::length(MStatus* status) const
@@ -173,6 +201,10 @@ MStatus MSelectionList::merge(const MSelectionList& other, MergeStrategy strateg
     const std::vector<Item> incoming = other.items_;  // other may be this list
     for (const Item& item : incoming)
         if (!isMergeable(item)) return MStatus::kInvalidParameter;
+    if (strategy == kMergeNormal) {
+        mergeAllNormal(items_, incoming);
+        return MStatus::kSuccess;
+    }
     for (const Item& item : incoming) mergeItem(items_, item, strategy);
     return MStatus::kSuccess;
 }

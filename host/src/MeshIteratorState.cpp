@@ -3,7 +3,6 @@
 #include "Component.h"
 #include "MeshData.h"
 #include "Node.h"
-#include "Transform.h"
 
 namespace mayahost {
 
@@ -176,28 +175,6 @@ void MeshIteratorState::findFace(int previousFace)
         face_ = t.faceOfFaceVertex(fv);
     faceBegin_ = t.faceStart(face_);
     faceEnd_ = t.faceStart(face_ + 1);
-}
-
-const MMatrix& MeshIteratorState::worldMatrix() const
-{
-    const std::uint64_t stamp = numericWriteCount();
-    if (!world_.known || world_.stamp != stamp) {
-        world_.matrix = path_.inclusiveMatrix();
-        world_.known = true;
-        world_.stamp = stamp;
-    }
-    return world_.matrix;
-}
-
-const MMatrix& MeshIteratorState::worldNormalMatrix() const
-{
-    const std::uint64_t stamp = numericWriteCount();
-    if (!worldNormal_.known || worldNormal_.stamp != stamp) {
-        worldNormal_.matrix = worldMatrix().inverse().transpose();
-        worldNormal_.known = true;
-        worldNormal_.stamp = stamp;
-    }
-    return worldNormal_.matrix;
 }
 
 }  // namespace mayahost

@@ -198,26 +198,15 @@ MStatus ColourSetListOp::revert()
     return status;
 }
 
-MPoint toSpace(const MPoint& point, const MDagPath& path, MSpace::Space space)
+MPoint toSpace(const MPoint& point, const WorldMatrices& matrices, const MDagPath& path, MSpace::Space space)
 {
-    return space == MSpace::kWorld ? point * path.inclusiveMatrix() : point;
+    return space == MSpace::kWorld ? point * matrices.world(path) : point;
 }
 
-MVector normalToSpace(const MVector& normal, const MDagPath& path, MSpace::Space space)
+MVector normalToSpace(const MVector& normal, const WorldMatrices& matrices, const MDagPath& path, MSpace::Space space)
 {
     if (space != MSpace::kWorld) return normal;
-    return (normal * path.inclusiveMatrix().inverse().transpose()).normal();
-}
-
-MPoint toSpace(const MPoint& point, const MeshIteratorState& state, MSpace::Space space)
-{
-    return space == MSpace::kWorld ? point * state.worldMatrix() : point;
-}
-
-MVector normalToSpace(const MVector& normal, const MeshIteratorState& state, MSpace::Space space)
-{
-    if (space != MSpace::kWorld) return normal;
-    return (normal * state.worldNormalMatrix()).normal();
+    return (normal * matrices.normal(path)).normal();
 }
 
 MeshData* meshOf(const MObject& node)

@@ -11,6 +11,7 @@
 #include <maya/MTypes.h>
 #include <maya/MVector.h>
 #include <maya/detail/MeshIteratorState.h>
+#include <maya/detail/WorldMatrices.h>
 
 class MDGModifier;
 
@@ -96,12 +97,19 @@ struct ColourSetListOp : ModifierOp {
     MStatus revert() override;
 };
 
-// A point or normal in the requested space along the path (object space when kObject).
-MPoint toSpace(const MPoint& point, const MDagPath& path, MSpace::Space space);
-MVector normalToSpace(const MVector& normal, const MDagPath& path, MSpace::Space space);
-// The same along an iterator's path, with the matrices it keeps.
-MPoint toSpace(const MPoint& point, const MeshIteratorState& state, MSpace::Space space);
-MVector normalToSpace(const MVector& normal, const MeshIteratorState& state, MSpace::Space space);
+// A point or normal in the requested space along the path (object space when kObject), through
+// the matrices kept for that path.
+MPoint toSpace(const MPoint& point, const WorldMatrices& matrices, const MDagPath& path, MSpace::Space space);
+MVector normalToSpace(const MVector& normal, const WorldMatrices& matrices, const MDagPath& path, MSpace::Space space);
+// The same along an iterator's path.
+inline MPoint toSpace(const MPoint& point, const MeshIteratorState& state, MSpace::Space space)
+{
+    return toSpace(point, state.matrices(), state.path(), space);
+}
+inline MVector normalToSpace(const MVector& normal, const MeshIteratorState& state, MSpace::Space space)
+{
+    return normalToSpace(normal, state.matrices(), state.path(), space);
+}
 
 // The mesh data of a mesh node, or null.
 MeshData* meshOf(const MObject& node);

@@ -1,6 +1,7 @@
 #include "SceneFixture.h"
 
 #include <maya/MColorArray.h>
+#include <maya/MDGModifier.h>
 #include <maya/MFloatPointArray.h>
 #include <maya/MFnDoubleIndexedComponent.h>
 #include <maya/MFnSingleIndexedComponent.h>
@@ -306,6 +307,37 @@ TEST_F(MeshTest, SetThenGetRoundTripsAndBadWritesChangeNothing)
     EXPECT_TRUE(mesh.setVertexColors(MColorArray(), MIntArray()));
 }
 
+// A vertex listed again takes its last colour, as writing the list in order would leave it,
+// and undo gives back what was there before.
+TEST_F(MeshTest, RepeatedVerticesTakeTheirLastColour)
+{
+    addColourSet();
+    ASSERT_TRUE(mesh.setVertexColors(MColorArray(1, kBlue), MIntArray(1, 4)));
+    MColorArray before;
+    mesh.getFaceVertexColors(before);
+
+    const MColor green(0, 1, 0, 1);
+    MColorArray colours;
+    for (const MColor& c : {kRed, kBlue, green, kRed}) colours.append(c);
+    MDGModifier modifier;
+    ASSERT_TRUE(mesh.setVertexColors(colours, MIntArray(std::vector<int>{4, 0, 4, 0}.data(), 4), &modifier));
+    MColorArray vertexColours;
+    mesh.getVertexColors(vertexColours);
+    EXPECT_EQ(vertexColours[4], green);
+    EXPECT_EQ(vertexColours[0], kRed);
+
+    MColorArray after;
+    mesh.getFaceVertexColors(after);
+    ASSERT_TRUE(modifier.undoIt());
+    MColorArray undone;
+    mesh.getFaceVertexColors(undone);
+    EXPECT_EQ(undone, before);
+    ASSERT_TRUE(modifier.doIt());
+    MColorArray redone;
+    mesh.getFaceVertexColors(redone);
+    EXPECT_EQ(redone, after);
+}
+
 TEST_F(MeshTest, WorldPositionsAndNormalsFollowTheTransform)
 {
     MFnDependencyNode fn(transform);
@@ -338,9 +370,10 @@ TEST_F(MeshTest, WorldPositionsAndNormalsFollowTheTransform)
     EXPECT_EQ(corner.position(MSpace::kWorld), world);
 }
 
-// Iterators keep the world matrix between calls: a transform changed while one lives must still
-// show, and every way of reading world points must give the same doubles.
-TEST_F(MeshTest, WorldReadsFollowATransformChangedWhileTheIteratorLives)
+// Iterators and function sets keep the world matrices between calls: a transform changed while
+// one lives must still show, and every way of reading world points and normals must give the
+// same doubles.
+TEST_F(MeshTest, WorldReadsFollowATransformChangedWhileTheReaderLives)
 {
     MFnDependencyNode fn(transform);
     MItMeshVertex vertexIt(path);
@@ -363,9 +396,14 @@ TEST_F(MeshTest, WorldReadsFollowATransformChangedWhileTheIteratorLives)
             const MPoint expected = objectPoint * world;
             EXPECT_EQ(vertexIt.position(MSpace::kWorld), expected) << "vertex " << v;
             EXPECT_EQ(points[static_cast<unsigned int>(v)], expected) << "vertex " << v;
-            MVector itNormal, fnNormal;
+            MPoint fnPoint;
+            mesh.getPoint(v, fnPoint, MSpace::kWorld);
+            EXPECT_EQ(fnPoint, expected) << "vertex " << v;
+            MVector objectNormal, itNormal, fnNormal;
+            mesh.getVertexNormal(v, objectNormal);
             vertexIt.getNormal(itNormal, MSpace::kWorld);
             mesh.getVertexNormal(v, fnNormal, MSpace::kWorld);
+            EXPECT_EQ(fnNormal, (objectNormal * world.inverse().transpose()).normal()) << "vertex " << v;
             EXPECT_EQ(itNormal, fnNormal) << "vertex " << v;
         }
         ASSERT_TRUE(cornerIt.setIndex(3, 2, previous, previousCorner));
@@ -390,9 +428,12 @@ TEST_F(SceneTest, InstancesShareColoursButNotWorldPositions)
     MFnMesh(b).getVertexColors(colours);
     EXPECT_EQ(colours[0], kRed);
 
+    // One function set moved from one instance to the other reads along the path it is on.
+    MFnMesh fn(a);
     MPoint pa, pb;
-    MFnMesh(a).getPoint(0, pa, MSpace::kWorld);
-    MFnMesh(b).getPoint(0, pb, MSpace::kWorld);
+    fn.getPoint(0, pa, MSpace::kWorld);
+    fn.setObject(b);
+    fn.getPoint(0, pb, MSpace::kWorld);
     EXPECT_EQ(pb.x - pa.x, 10.0);
 }
 

@@ -30,6 +30,7 @@ protected:
     MDagPath transform() const { return pathTo(plane); }
 
     static MObject vertices(const std::vector<int>& ids) { return single(MFn::kMeshVertComponent, ids); }
+    static MObject edges(const std::vector<int>& ids) { return single(MFn::kMeshEdgeComponent, ids); }
 
     static MObject single(MFn::Type kind, const std::vector<int>& ids)
     {
@@ -183,6 +184,39 @@ TEST_F(SelectionListTest, ItemsOfAnotherPathOrKindStaySeparate)
     list.merge(objects, MSelectionList::kXORWithList);
     EXPECT_EQ(describe(list).back(), "ramp");
     EXPECT_EQ(list.length(), 7u);
+}
+
+// Merging a whole list adds all the elements of one path and kind at once; the list must come
+// out as merging the items one by one makes it, empty components (which only code makes)
+// included: an empty held item goes, and its kind comes back at the end of the list.
+TEST_F(SelectionListTest, AddingAListIsAddingItsItemsOneByOne)
+{
+    const MObject none = vertices({});
+    const struct {
+        const char* what;
+        std::vector<MObject> held;  // vertex or edge components, then the ramp
+        std::vector<MObject> incoming;
+    } cases[] = {
+        {"one kind named often", {vertices({5})}, {vertices({4}), edges({1}), vertices({0, 4}), vertices({8})}},
+        {"an empty held item goes at the first empty word", {none}, {none, edges({2}), vertices({3}), vertices({1})}},
+        {"an empty held item takes the first elements", {none}, {vertices({3}), none, vertices({1})}},
+        {"empty words only", {vertices({2})}, {none, none}},
+        {"nothing held", {}, {none, vertices({6, 6}), edges({0}), none, vertices({1})}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MSelectionList atOnce, oneByOne, incoming;
+        for (const MObject& held : c.held) {
+            atOnce.add(shape(), held);
+            oneByOne.add(shape(), held);
+        }
+        atOnce.add(ramp);
+        oneByOne.add(ramp);
+        for (const MObject& component : c.incoming) incoming.add(shape(), component);
+        ASSERT_TRUE(atOnce.merge(incoming));
+        for (const MObject& component : c.incoming) ASSERT_TRUE(oneByOne.merge(shape(), component));
+        EXPECT_EQ(describe(atOnce), describe(oneByOne));
+    }
 }
 
 TEST_F(SelectionListTest, RefusedMergeChangesNothing)

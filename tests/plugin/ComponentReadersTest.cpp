@@ -201,6 +201,24 @@ TEST_F(ComponentReadersTest, UnsupportedComponentKindWarnsAndLeavesTheJobEmpty)
     EXPECT_EQ(job.vertexIndices.length(), 0u);
 }
 
+// Vertex items read each vertex once and give its colour to every item of it. An id outside the
+// mesh (only code makes one) reads at the vertex the iterator was last moved to, vertex 0 before
+// any move; a set that cannot be read leaves every item's colour as it was.
+TEST_F(ComponentReadersTest, RepeatedAndOutsideVertexItemsReadAsOneReadEachWould)
+{
+    command().componentMode = ItemKindVertex;
+    VertexColourJob& job = addJob(singleComponent(MFn::kMeshVertComponent, {99, 4, 0, 4, 99}));
+    command().readComponentColours(job);
+    expectSameColours(job.srcColors, vertexColours({0, 4, 0, 4, 4}, "colorSet1"));
+
+    MColorArray kept;
+    for (unsigned int i = 0; i < job.srcColors.length(); ++i) kept.append(MColor(static_cast<float>(i), 0.0f, 0.0f, 1.0f));
+    job.srcColors = kept;
+    job.mesh->readColourSet = "missing";
+    command().readComponentColours(job);
+    expectSameColours(job.srcColors, kept);
+}
+
 // A whole-mesh read of a set the mesh does not have still gives one colour per item.
 TEST_F(ComponentReadersTest, FailedWholeMeshReadKeepsTheListsParallel)
 {

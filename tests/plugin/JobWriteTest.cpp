@@ -142,6 +142,31 @@ TEST_F(JobWriteTest, JobWithoutItemKindWritesNothingButRecordsThreeModifiers)
     EXPECT_EQ(err.str(), "");
 }
 
+// Faces read as vertices list the shared vertex 4 twice: it takes the colour of its last item,
+// undo and redo give back the colours before and after, and the count names every item.
+TEST_F(JobWriteTest, AVertexListedTwiceTakesItsLastItemsColour)
+{
+    command().componentMode = ItemKindVertex;
+    VertexColourJob& job = addJob(singleComponent(MFn::kMeshPolygonComponent, {3, 0}));
+    command().readComponentColours(job);
+    ASSERT_EQ(toVector(job.vertexIndices), (std::vector<int>{4, 5, 8, 7, 0, 1, 4, 3}));
+    job.dstColors = job.srcColors;
+    for (unsigned int i = 0; i < job.dstColors.length(); ++i)
+        job.dstColors[i] = MColor(0.0625f * static_cast<float>(i), 0.5f, 0.25f, 1.0f);
+    const MColorArray before = faceVertexColours("colorSet1");
+    const MColorArray expected = written(job, before);
+
+    command().verbose = true;
+    command().applyJob(job, nullptr);
+    EXPECT_EQ(out.str(), "Apply Vertices: 8\n");
+    expectSameColours(faceVertexColours("colorSet1"), expected);
+    EXPECT_TRUE(sameColour(vertexColours({4}, "colorSet1")[0], job.dstColors[6]));
+    command().undoIt();
+    expectSameColours(faceVertexColours("colorSet1"), before);
+    command().redoIt();
+    expectSameColours(faceVertexColours("colorSet1"), expected);
+}
+
 TEST_F(JobWriteTest, VerboseNamesTheItemCount)
 {
     command().applyJob(readJob(ItemKindVertex), nullptr);

@@ -11,6 +11,7 @@
 #include <maya/MStringArray.h>
 #include <maya/MTypes.h>
 #include <maya/MVector.h>
+#include <maya/detail/WorldMatrices.h>
 
 class MDGModifier;
 
@@ -86,7 +87,8 @@ public:
     // The face-vertex's index in the lists of getFaceVertexColors, -1 when unset.
     MStatus getFaceVertexColorIndex(int faceIndex, int localVertexIndex, int& colorIndex,
                                     const MString* colorSetName = nullptr) const;
-    // Sets every face-vertex of each listed vertex in the current set.
+    // Sets every face-vertex of each listed vertex in the current set. A vertex listed more
+    // than once takes the colour of its last listing and is written (and recorded) once.
     MStatus setVertexColors(const MColorArray& colors, const MIntArray& vertexList, MDGModifier* modifier = nullptr,
                             MColorRepresentation rep = kRGBA);
     // Sets the face-vertex of each (face, vertex) pair in the current set.
@@ -95,6 +97,9 @@ public:
 
 private:
     mayahost::MeshData* mesh() const;
+
+    // The path's world matrices, kept between reads in world space.
+    mayahost::WorldMatrices matrices_;
 };
 
 #endif

@@ -4,11 +4,10 @@
 // Shared state of the stand-in's mesh iterators. Not an SDK header.
 
 #include <maya/MDagPath.h>
-#include <maya/MMatrix.h>
 #include <maya/MObject.h>
 #include <maya/MStatus.h>
+#include <maya/detail/WorldMatrices.h>
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -50,19 +49,10 @@ public:
     // Number of elements of the kind in the mesh (its topology is fixed once the mesh is made).
     int total() const { return total_; }
 
-    // The path's inclusive matrix, and its inverse transposed (for normals). Each is worked out
-    // on first use and again only after a transform value may have changed, so a walk over many
-    // points pays for it once.
-    const MMatrix& worldMatrix() const;
-    const MMatrix& worldNormalMatrix() const;
+    // The path's world matrices, kept while the walk goes on.
+    const WorldMatrices& matrices() const { return matrices_; }
 
 private:
-    struct CachedMatrix {
-        MMatrix matrix;
-        bool known = false;
-        std::uint64_t stamp = 0;  // numericWriteCount() when worked out
-    };
-
     // Works out face_ and its face-vertex range for current_, starting from the face of the
     // element before it, which usually holds it or is just before it.
     void findFace(int previousFace);
@@ -78,8 +68,7 @@ private:
     int current_ = -1;
     int face_ = -1;
     int faceBegin_ = 0, faceEnd_ = 0;  // face_'s face-vertex ids; an empty range without a face
-    mutable CachedMatrix world_;
-    mutable CachedMatrix worldNormal_;
+    WorldMatrices matrices_;
 };
 
 }  // namespace mayahost
