@@ -147,39 +147,66 @@ bool singleComponent(const std::string& text, size_t pos, MFn::Type kind, int co
     return true;
 }
 
-// The face-vertices of vertices v0..v1 that lie on faces f0..f1, as (vertex, face) pairs by
-// vertex, then face. Walks whichever side names fewer face-vertices: each vertex's faces
-// (ascending, so from f0 on), or each face's corners (then sorted), so the cost grows with the
-// face-vertices named rather than with every pair of the two ranges.
-void vertexFacePairs(const Topology& topology, int v0, int v1, int f0, int f1, MIntArray& vertices, MIntArray& faces)
+// The corners of faces f0..f1 whose vertex lies in v0..v1, as (vertex, face) pairs by vertex,
+// then face. The faces are walked in order, so a vertex's pairs come by face already: they are
+// counted per vertex and placed, or, when the vertex range is wider than the corners walked,
+// sorted.
+void cornersOfFaces(const Topology& topology, int v0, int v1, int f0, int f1, MIntArray& vertices, MIntArray& faces)
 {
-    const Adjacency& a = topology.adjacency();
-    const auto& runStart = a.vertexFaceVertexStart;
-    const long byVertex = runStart[static_cast<size_t>(v1) + 1] - runStart[static_cast<size_t>(v0)];
-    const long byFace = topology.faceStart(f1 + 1) - topology.faceStart(f0);
-    if (byVertex <= byFace) {
-        for (int v = v0; v <= v1; ++v) {
-            const auto begin = a.vertexFaces.begin() + runStart[static_cast<size_t>(v)];
-            const auto end = a.vertexFaces.begin() + runStart[static_cast<size_t>(v) + 1];
-            for (auto f = std::lower_bound(begin, end, f0); f != end && *f <= f1; ++f) {
-                vertices.append(v);
-                faces.append(*f);
+    const int firstCorner = topology.faceStart(f0), endCorner = topology.faceStart(f1 + 1);
+    auto walk = [&](auto&& take) {
+        for (int f = f0; f <= f1; ++f) {
+            for (int fv = topology.faceStart(f); fv < topology.faceStart(f + 1); ++fv) {
+                const int v = topology.faceVertex(fv);
+                if (v >= v0 && v <= v1) take(v, f);
             }
+        }
+    };
+    if (static_cast<long>(v1) - v0 + 1 > endCorner - firstCorner) {
+        std::vector<std::pair<int, int>> pairs;
+        walk([&](int v, int f) { pairs.emplace_back(v, f); });
+        std::sort(pairs.begin(), pairs.end());
+        for (const auto& [v, f] : pairs) {
+            vertices.append(v);
+            faces.append(f);
         }
         return;
     }
-    std::vector<std::pair<int, int>> pairs;
-    for (int f = f0; f <= f1; ++f) {
-        for (int fv = topology.faceStart(f); fv < topology.faceStart(f + 1); ++fv) {
-            const int v = topology.faceVertex(fv);
-            if (v >= v0 && v <= v1) pairs.emplace_back(v, f);
+    std::vector<int> next(static_cast<size_t>(v1 - v0) + 2, 0);  // then: where a vertex's next pair goes
+    walk([&](int v, int) { ++next[static_cast<size_t>(v - v0) + 1]; });
+    for (size_t k = 1; k < next.size(); ++k) next[k] += next[k - 1];
+    vertices.setLength(static_cast<unsigned int>(next.back()));
+    faces.setLength(static_cast<unsigned int>(next.back()));
+    walk([&](int v, int f) {
+        const auto at = static_cast<unsigned int>(next[static_cast<size_t>(v - v0)]++);
+        vertices[at] = v;
+        faces[at] = f;
+    });
+}
+
+// The face-vertices of vertices v0..v1 that lie on faces f0..f1, as (vertex, face) pairs by
+// vertex, then face, at a cost that grows with the face-vertices walked rather than with every
+// pair of the two ranges: each vertex's faces (ascending, so from f0 on) when the adjacency is
+// built and they are the fewer, else the corners of the faces (without building the adjacency).
+void vertexFacePairs(const Topology& topology, int v0, int v1, int f0, int f1, MIntArray& vertices, MIntArray& faces)
+{
+    if (topology.hasAdjacency()) {
+        const Adjacency& a = topology.adjacency();
+        const auto& runStart = a.vertexFaceVertexStart;
+        const long byVertex = runStart[static_cast<size_t>(v1) + 1] - runStart[static_cast<size_t>(v0)];
+        if (byVertex <= topology.faceStart(f1 + 1) - topology.faceStart(f0)) {
+            for (int v = v0; v <= v1; ++v) {
+                const auto begin = a.vertexFaces.begin() + runStart[static_cast<size_t>(v)];
+                const auto end = a.vertexFaces.begin() + runStart[static_cast<size_t>(v) + 1];
+                for (auto f = std::lower_bound(begin, end, f0); f != end && *f <= f1; ++f) {
+                    vertices.append(v);
+                    faces.append(*f);
+                }
+            }
+            return;
         }
     }
-    std::sort(pairs.begin(), pairs.end());
-    for (const auto& [v, f] : pairs) {
-        vertices.append(v);
-        faces.append(f);
-    }
+    cornersOfFaces(topology, v0, v1, f0, f1, vertices, faces);
 }
 
 bool vertexFaceComponent(const std::string& text, size_t pos, const Topology& topology, MObject& component,

@@ -26,6 +26,7 @@ std::vector<Element> sortedElements(const Component& component)
 std::vector<Element> combine(const std::vector<Element>& a, const std::vector<Element>& b, ComponentMerge how)
 {
     std::vector<Element> out;
+    out.reserve(how == ComponentMerge::Difference ? a.size() : a.size() + b.size());
     auto into = std::back_inserter(out);
     switch (how) {
     case ComponentMerge::Union:
@@ -53,7 +54,10 @@ std::shared_ptr<Component> mergeComponents(const Component& held, const Componen
     auto merged = std::make_shared<Component>();
     merged->kind = held.kind;
     merged->doubleIndexed = held.doubleIndexed;
-    for (const Element& element : combine(sortedElements(held), sortedElements(incoming), how)) {
+    const std::vector<Element> elements = combine(sortedElements(held), sortedElements(incoming), how);
+    merged->first.reserve(elements.size());
+    if (held.doubleIndexed) merged->second.reserve(elements.size());
+    for (const Element& element : elements) {
         merged->first.push_back(element.first);
         if (held.doubleIndexed) merged->second.push_back(element.second);
     }

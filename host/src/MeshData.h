@@ -50,6 +50,8 @@ public:
     int faceOfFaceVertex(int faceVertexId) const;
 
     const Adjacency& adjacency() const { return adjacency_ ? *adjacency_ : buildAdjacency(); }
+    // Whether the adjacency is built already (a caller with another way may then skip building it).
+    bool hasAdjacency() const { return adjacency_ != nullptr; }
 
     bool validVertex(int v) const { return v >= 0 && v < numVertices_; }
     bool validFace(int f) const { return f >= 0 && f < numFaces(); }

@@ -1,10 +1,12 @@
 #include "mel/Interpreter.h"
 #include "mel/MeshFiles.h"
+#include "mel/SceneNames.h"
 
 #include "MeshData.h"
 #include "Node.h"
 #include "SceneFixture.h"
 
+#include <maya/MFnDoubleIndexedComponent.h>
 #include <maya/MFnMesh.h>
 #include <maya/MGlobal.h>
 #include <maya/MIntArray.h>
@@ -12,6 +14,7 @@
 #include <maya/MStringArray.h>
 #include <maya/MVector.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -60,6 +63,54 @@ TEST_F(HostCommandsTest, PlaneVerticesFacesAndUVsFollowTheGrid)
     ASSERT_TRUE(data.hasUVs);
     EXPECT_EQ(data.us, (std::vector<float>{0, 0.5f, 0.5f, 0, 0.5f, 1, 1, 0.5f}));
     EXPECT_EQ(data.vs, (std::vector<float>{0, 0, 1, 1, 0, 0, 1, 1}));
+}
+
+// Every range word of vertex-faces names the face-vertices where its vertex and face ranges meet,
+// by vertex, then face: on a fresh mesh (the faces' corners are walked) and once its adjacency is
+// built (each vertex's faces are walked when they are the fewer).
+TEST_F(HostCommandsTest, VertexFaceRangesNameTheCornersWhereTheRangesMeet)
+{
+    ASSERT_TRUE(run("polyPlane -sx 3 -sy 2 -n p"));
+    MFnMesh mesh = meshOf("p");
+    const int vertices = mesh.numVertices(), faces = mesh.numPolygons();
+    std::vector<std::vector<int>> corners(static_cast<size_t>(faces));
+    for (int f = 0; f < faces; ++f) {
+        MIntArray face;
+        mesh.getPolygonVertices(f, face);
+        corners[static_cast<size_t>(f)] = face.items();
+    }
+    for (const bool adjacencyBuilt : {false, true}) {
+        if (adjacencyBuilt) mesh.numEdges();
+        ASSERT_EQ(mayahost::Scene::instance().findNode("pShape")->mesh->topo().hasAdjacency(), adjacencyBuilt);
+        for (int v0 = 0; v0 < vertices; ++v0)
+            for (int v1 = v0; v1 < vertices; ++v1)
+                for (int f0 = 0; f0 < faces; ++f0)
+                    for (int f1 = f0; f1 < faces; ++f1) {
+                        const std::string word = "p.vtxFace[" + std::to_string(v0) + ":" + std::to_string(v1) + "][" +
+                                                 std::to_string(f0) + ":" + std::to_string(f1) + "]";
+                        SCOPED_TRACE(word + (adjacencyBuilt ? ", adjacency built" : ""));
+                        std::vector<int> expected;
+                        for (int v = v0; v <= v1; ++v)
+                            for (int f = f0; f <= f1; ++f) {
+                                const auto& c = corners[static_cast<size_t>(f)];
+                                if (std::find(c.begin(), c.end(), v) == c.end()) continue;
+                                expected.push_back(v);
+                                expected.push_back(f);
+                            }
+                        MSelectionList::Item item;
+                        std::string error;
+                        ASSERT_EQ(mayahost::findSelectionItem(word, item, error), !expected.empty()) << error;
+                        if (expected.empty()) continue;
+                        MFnDoubleIndexedComponent fn(item.component);
+                        std::vector<int> named;
+                        for (int i = 0, v = 0, f = 0; i < fn.elementCount(); ++i) {
+                            fn.getElement(i, v, f);
+                            named.push_back(v);
+                            named.push_back(f);
+                        }
+                        ASSERT_EQ(named, expected);
+                    }
+    }
 }
 
 TEST_F(HostCommandsTest, ClosedPrimitivesFaceOutwards)
