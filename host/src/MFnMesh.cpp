@@ -360,8 +360,8 @@ MStatus MFnMesh::setVertexColors(const MColorArray& colors, const MIntArray& ver
     for (size_t k = 0; k < count; ++k) {
         const unsigned int i = item(k);
         const auto v = static_cast<size_t>(vertexList[i]);
-        for (int k = a.vertexFaceVertexStart[v]; k < a.vertexFaceVertexStart[v + 1]; ++k)
-            writer.write(a.vertexFaceVertices[static_cast<size_t>(k)], colors[i]);
+        for (int run = a.vertexFaceVertexStart[v]; run < a.vertexFaceVertexStart[v + 1]; ++run)
+            writer.write(a.vertexFaceVertices[static_cast<size_t>(run)], colors[i]);
     }
     writer.finish();
     return MStatus::kSuccess;
