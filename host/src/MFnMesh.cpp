@@ -19,21 +19,25 @@ void setStatus(MStatus* status, MStatus value)
 
 std::shared_ptr<Node> nodeIn(const MObject& object) { return sharedObjectAs<Node>(object); }
 
-// When an id in 0..idCount-1 is listed more than once: the positions of the last listing of
-// each listed id, ascending, and true. False (and `last` unchanged) when every id is listed once.
-bool lastListings(const std::vector<int>& ids, int idCount, std::vector<unsigned int>& last)
+// When a (non-negative) id is listed more than once: the positions of the last listing of each
+// listed id, ascending, and true. False (and `last` unchanged) when every id is listed once. The
+// marks span the ids listed, not the mesh, so a write of a few vertices costs what it names.
+bool lastListings(const std::vector<int>& ids, std::vector<unsigned int>& last)
 {
-    std::vector<unsigned char> listed(static_cast<size_t>(idCount), 0);
+    if (ids.size() < 2) return false;
+    const auto [low, high] = std::minmax_element(ids.begin(), ids.end());
+    const int first = *low;
+    std::vector<unsigned char> listed(static_cast<size_t>(*high - first) + 1, 0);
     bool repeated = false;
     for (int id : ids) {
-        unsigned char& mark = listed[static_cast<size_t>(id)];
+        unsigned char& mark = listed[static_cast<size_t>(id - first)];
         repeated = repeated || mark != 0;
         mark = 1;
     }
     if (!repeated) return false;
     last.clear();
     for (size_t i = ids.size(); i-- > 0;) {
-        unsigned char& mark = listed[static_cast<size_t>(ids[i])];
+        unsigned char& mark = listed[static_cast<size_t>(ids[i] - first)];
         if (mark == 0) continue;
         mark = 0;
         last.push_back(static_cast<unsigned int>(i));
@@ -347,7 +351,7 @@ MStatus MFnMesh::setVertexColors(const MColorArray& colors, const MIntArray& ver
     // colours are those of writing the list in order, and the undo record holds each
     // face-vertex once.
     std::vector<unsigned int> last;
-    const bool repeated = lastListings(vertexList.items(), t.numVertices(), last);
+    const bool repeated = lastListings(vertexList.items(), last);
     const size_t count = repeated ? last.size() : vertexList.length();
     auto item = [&](size_t k) { return repeated ? last[k] : static_cast<unsigned int>(k); };
     const Adjacency& a = t.adjacency();
